@@ -1,0 +1,9 @@
+#include "services/settings/settings.h"
+
+#include "engine/core/services.h"
+
+namespace vestiq {
+
+ISettings& Settings() { return Services::GetOr<ISettings, MemorySettings>(); }
+
+}  // namespace vestiq
