@@ -1,0 +1,41 @@
+#include "app/game.h"
+
+#include "engine/core/application.h"
+#include "engine/core/culture.h"
+#include "engine/core/random.h"
+#include "engine/core/services.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "services/files/data_folder.h"
+#include "services/http/curl_http.h"
+#include "services/notifications/desktop_notifications.h"
+#include "services/settings/sqlite_settings.h"
+
+namespace vestiq {
+
+Game::Game(const Options& options, Window::Kind kind, std::shared_ptr<IClock> clock, uint64_t seed)
+    : folder(std::make_shared<DataFolder>(options.data)),
+      window(kind, options.size, Application().name),
+      phone(std::move(clock)),
+      notifications(std::make_shared<DesktopNotifications>(GetApplication().name)) {
+    GetConfiguration() = options.configuration;
+    GetScreen().size = window.PixelSize();
+    Random() = RandomSource(seed);
+    Culture::SetDecimalSeparator(Culture::DeviceDecimalSeparator());
+    ProvideServices();
+}
+
+void Game::ProvideServices() {
+    Services::Provide<IFiles>(folder);
+    Services::Provide<ISettings>(std::make_shared<SqliteSettings>(folder->Path() / "settings.db"));
+    Services::Provide<IHttp>(std::make_shared<CurlHttp>(GetConfiguration().caFile));
+    Services::Provide<ILocalNotifications>(notifications);
+}
+
+void Game::Start() {}
+
+void Game::Draw() {}
+
+void Game::ShowDueNotifications() { notifications->ShowDue(UtcNow()); }
+
+}  // namespace vestiq
