@@ -40,5 +40,6 @@ int main(int argc, char** argv) {
     vestiq::Replay replay;
     return vestiq::RunProgram(
         argc, argv, "Plays Vestiq without a window: a command a line in, a line of JSON out.",
-        [&](CLI::App& flags) { replay.AddFlags(flags); }, [&](const vestiq::Options& options) { replay.Drive(options); });
+        [&](CLI::App& flags) { replay.AddFlags(flags); },
+        [&](const vestiq::Options& options) { replay.Drive(options); });
 }

@@ -56,7 +56,8 @@ void DesktopLoop::Handle(const SDL_Event& event) {
             HandleFinger(event);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat && event.key.keysym.sym < 128) GetInput().PressKey(static_cast<char>(event.key.keysym.sym));
+            if (!event.key.repeat && event.key.keysym.sym < 128)
+                GetInput().PressKey(static_cast<char>(event.key.keysym.sym));
             break;
         default:
             break;

@@ -104,7 +104,8 @@ void SqliteSettings::Open(const std::filesystem::path& file) {
 
 void SqliteSettings::ReadAll() {
     stored.clear();
-    for (Statement row(database.get(), "SELECT key, value FROM settings"); row.Step();) stored[row.Text(0)] = row.Value(1);
+    for (Statement row(database.get(), "SELECT key, value FROM settings"); row.Step();)
+        stored[row.Text(0)] = row.Value(1);
     values = stored;
 }
 
