@@ -5,16 +5,8 @@
 #include "engine/input/screen.h"
 
 namespace vestiq {
-namespace {
 
-using RunningCameras = std::vector<Ref<Camera>>;
-
-}  // namespace
-
-Ref<Camera> Camera::Main() {
-    const auto& cameras = Shared<RunningCameras>();
-    return cameras.empty() ? nullptr : cameras.back();
-}
+Ref<Camera> Camera::Main() { return Running().empty() ? nullptr : Running().back(); }
 
 Mat4 Camera::View() const { return Inverse(Compose(GetObject()->Position(), GetObject()->Rotation())); }
 
@@ -40,9 +32,5 @@ Vec3 Camera::ToScreen(Vec3 worldPoint) const {
     Vec2 unit = clip.w == 0 ? Vec2() : Vec2(clip) / clip.w;
     return {(unit + 1.0f) * 0.5f * Vec2(GetScreen().size), inView.z};
 }
-
-void Camera::OnEnable() { Shared<RunningCameras>().emplace_back(this); }
-
-void Camera::OnDisable() { std::erase(Shared<RunningCameras>(), Ref<Camera>(this)); }
 
 }  // namespace vestiq

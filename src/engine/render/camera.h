@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/color.h"
-#include "engine/scene/object.h"
+#include "engine/scene/listed.h"
 
 namespace vestiq {
 
 // Looks along its object's z axis and fills the screen.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
 public:
     // The running camera that was enabled last.
     static Ref<Camera> Main();
@@ -19,6 +21,8 @@ public:
     float nearPlane = 0.5f;
     float farPlane = 300;
     Color background = kBlack;
+    // Shown in place of the background, and with no fog, while the camera looks at somewhere outside the scene.
+    std::optional<Color> backdrop;
 
     Mat4 View() const;
     Mat4 Projection() const;
@@ -27,10 +31,6 @@ public:
     Ray RayThrough(Vec2 screenPoint) const;
     // Pixels in x and y; in z, how far the point lies in front of the camera.
     Vec3 ToScreen(Vec3 worldPoint) const;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace vestiq
