@@ -6,6 +6,9 @@
 #include "engine/core/services.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/render/draw_world.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text/fonts.h"
 #include "services/files/data_folder.h"
 #include "services/http/curl_http.h"
 #include "services/notifications/desktop_notifications.h"
@@ -18,6 +21,7 @@ Game::Game(const Options& options, Window::Kind kind, std::shared_ptr<IClock> cl
       window(kind, options.size, Application().name),
       phone(std::move(clock)),
       notifications(std::make_shared<DesktopNotifications>(GetApplication().name)) {
+    if (auto problem = Shared<Fonts>().Problem()) throw std::runtime_error(*problem);
     GetConfiguration() = options.configuration;
     GetScreen().size = window.PixelSize();
     Random() = RandomSource(seed);
@@ -34,7 +38,10 @@ void Game::ProvideServices() {
 
 void Game::Start() {}
 
-void Game::Draw() {}
+void Game::Draw() {
+    DrawWorld(GetScreen().size);
+    DrawInterface(GetScreen().size);
+}
 
 void Game::ShowDueNotifications() { notifications->ShowDue(UtcNow()); }
 

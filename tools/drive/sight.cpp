@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/screen.h"
+#include "engine/physics/raycast.h"
+#include "engine/scene/object.h"
+#include "engine/ui/sight.h"
 
 namespace vestiq {
 namespace {
@@ -15,12 +18,24 @@ Json ToJson(const Rect& rect) {
     return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Width()), std::lround(rect.Height())};
 }
 
+Rect Flipped(const Rect& rect) {
+    return {FlipVertically({rect.min.x, rect.max.y}), FlipVertically({rect.max.x, rect.min.y})};
+}
+
 }  // namespace
 
 Vec2 FlipVertically(Vec2 point) { return {point.x, static_cast<float>(GetScreen().size.y) - point.y}; }
 
 Sight See() {
     Sight sight;
+    for (const SeenText& text : SeeTexts()) sight.texts.push_back({text.object->Path(), text.text, Flipped(text.rect)});
+    for (const SeenTarget& target : SeeTargets()) {
+        sight.targets.push_back(
+            {target.object->Path(), target.text, Flipped(target.rect), FlipVertically(target.at), target.enabled});
+    }
+    for (const ReachableCollider& collider : ReachableColliders()) {
+        sight.targets.push_back({collider.object->Path(), "", Flipped(collider.rect), FlipVertically(collider.at)});
+    }
     return sight;
 }
 
