@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "support/scratch_folder.h"
+
+namespace vestiq {
+
+// Plays the whole game through the driver, as a player would: by what is on the screen, and by taps.
+// A step that cannot be taken throws, saying what could be seen, and any error line fails the test.
+// With VESTIQ_PICTURES set to a folder, the pictures that a scenario takes are kept there.
+class Scenario : public testing::Test {
+protected:
+    Scenario();
+    ~Scenario() override;
+
+    // Starts the game on the data folder, and waits for the fader to lift.
+    void Launch();
+    // Closes the game as a player would.
+    void Quit();
+    // Ends the game with no chance to save.
+    void Kill();
+    void Restart();
+
+    // A name matches a target whose path ends with it or, failing that, whose text begins with it.
+    std::optional<Sight::Target> Find(const std::string& name) const;
+    bool CanRead(const std::string& text) const;
+    // Waits a few seconds for the target to be there and enabled.
+    void Tap(const std::string& name);
+    void Drag(Vec2 from, Vec2 to);
+    // Drags up and down the middle of the screen until the target is in view.
+    void ScrollTo(const std::string& name);
+
+    void Run(double seconds) { driver->Run(seconds); }
+    void RunUntil(const std::function<bool()>& done, double mostSeconds, const std::string& what);
+    // Goes to the background for a while and comes back.
+    void Leave(double seconds);
+
+    // Draws the frame, and checks that every text on the screen canvases can be read.
+    void Picture(const std::string& name);
+
+    ScratchFolder folder;
+    Options options;
+    uint64_t seed = 1;
+    // Runs in each launch, once the services are there and before the first scene is.
+    std::function<void()> beforeStart;
+    std::optional<Driver> driver;
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    DateTime now = *ParseIsoText("2030-01-01T09:00:00Z");
+};
+
+}  // namespace vestiq
