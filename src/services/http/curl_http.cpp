@@ -87,7 +87,15 @@ private:
         }
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        return {.status = static_cast<int>(status), .body = std::move(body)};
+        return {.status = static_cast<int>(status), .body = std::move(body), .headers = AnswerHeaders()};
+    }
+
+    std::vector<std::string> AnswerHeaders() const {
+        std::vector<std::string> lines;
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
+            lines.push_back(std::string(header->name) + ": " + header->value);
+        }
+        return lines;
     }
 
     CURL* easy = curl_easy_init();

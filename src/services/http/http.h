@@ -27,7 +27,11 @@ struct HttpResponse {
     std::string failureText;
     int status = 0;
     std::string body;
+    // Each as "Name: value".
+    std::vector<std::string> headers;
 
+    // Why it did not succeed.
+    std::string ErrorText() const { return failure == Failure::None ? "HTTP " + std::to_string(status) : failureText; }
     bool Succeeded() const { return failure == Failure::None && status >= 200 && status < 300; }
 };
 
