@@ -1,0 +1,144 @@
+#include "framework/game_data/game_data.h"
+
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "services/configuration/configuration.h"
+#include "services/files/files.h"
+#include "services/http/http_call.h"
+
+namespace vestiq {
+namespace {
+
+using Json = JsonArchive::Json;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kMakerPrefix = "com.quillabyworks.";
+
+struct Registry {
+    std::unordered_map<std::string, std::shared_ptr<GameDataObject>> objects;
+    std::vector<std::shared_ptr<GameDataObject>> inOrder;
+    Json patches = Json::object();
+    bool ready = false;
+};
+
+Registry& GetRegistry() { return Shared<Registry>(); }
+
+std::string RequiredText(const Json& entry, const std::string& key, const std::string& id) {
+    auto found = entry.find(key);
+    if (found == entry.end() || !found->is_string()) throw std::runtime_error(id + " is new and has no " + key);
+    return found->get<std::string>();
+}
+
+// A record that only the document knows starts as a copy of the first of its class.
+std::shared_ptr<GameDataObject> CreateFromEntry(const std::string& id, const Json& entry) {
+    std::string type = RequiredText(entry, "type", id);
+    std::string name = RequiredText(entry, "name", id);
+    auto model = std::ranges::find(GameData::All(), type, &GameDataObject::Type);
+    if (model == GameData::All().end()) return nullptr;
+    std::shared_ptr<GameDataObject> record = (*model)->Copy();
+    record->SetName(name);
+    record->SetId(id);
+    return GameData::Get(*record);
+}
+
+std::string GameKey() {
+    std::string key = GetApplication().identifier;
+    for (size_t at = 0; (at = key.find(kMakerPrefix, at)) != std::string::npos;) key.erase(at, kMakerPrefix.size());
+    return key;
+}
+
+HttpRequest DownloadRequest() {
+    const Application& application = GetApplication();
+    return {.url = fmt::format("https://{}/Prod/gamedata?game={}&version={}/{}", GetConfiguration().gameDataHost,
+                               GameKey(), application.version, application.isDebugBuild ? "debug" : "release")};
+}
+
+// Parsed first, so that a malformed answer never replaces a good cache.
+void Accept(const std::string& text) {
+    try {
+        Json document = JsonArchive::ParseObject(text);
+        Files().Write(GameData::kCache, text.starts_with(kByteOrderMark) ? text : std::string(kByteOrderMark) + text);
+        GetRegistry().patches = std::move(document);
+        GameData::ApplyPatches();
+    } catch (const std::exception& failure) {
+        GameData::LogFailure("Error getting game data", failure, "the download");
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<GameDataObject> GameData::Get(const GameDataObject& record, const std::string& id) {
+    Registry& registry = GetRegistry();
+    if (auto found = registry.objects.find(id); found != registry.objects.end()) return found->second;
+    std::shared_ptr<GameDataObject> live = record.Copy();
+    registry.objects[id] = live;
+    registry.inOrder.push_back(live);
+    if (registry.patches.contains(id)) live->Patch(registry.patches[id].dump());
+    return live;
+}
+
+std::shared_ptr<GameDataObject> GameData::Get(const std::string& id) {
+    Registry& registry = GetRegistry();
+    if (auto found = registry.objects.find(id); found != registry.objects.end()) return found->second;
+    auto created = registry.patches.contains(id) ? CreateFromEntry(id, registry.patches[id]) : nullptr;
+    if (!created) Log::Error("Cannot find GameDataObject with id {}", id);
+    return created;
+}
+
+const std::vector<std::shared_ptr<GameDataObject>>& GameData::All() { return GetRegistry().inOrder; }
+
+bool GameData::Ready() { return GetRegistry().ready; }
+
+void GameData::LoadCache() {
+    try {
+        std::optional<std::string> text = Files().Read(kCache);
+        if (!text) return;
+        GetRegistry().patches = JsonArchive::ParseObject(*text);
+        ApplyPatches();
+    } catch (const std::exception& failure) {
+        LogFailure("Error getting game data from cache", failure, kCache);
+    }
+}
+
+// A record that an earlier entry brings into being is patched then, and not again here.
+void GameData::ApplyPatches() {
+    Registry& registry = GetRegistry();
+    auto registered = registry.objects;
+    for (const auto& entry : registry.patches.items()) {
+        if (auto found = registered.find(entry.key()); found != registered.end()) {
+            found->second->Patch(entry.value().dump());
+        }
+    }
+}
+
+void GameData::LogFailure(const std::string& heading, const std::exception& failure, const std::string& source) {
+    const auto* located = dynamic_cast<const JsonError*>(&failure);
+    Log::Error("{}", heading);
+    Log::Error("{}", failure.what());
+    Log::Error("at {}{}", source, located ? located->path : "");
+}
+
+void GameData::OnCreate() {
+    GetObject()->KeepAcrossLoads();
+    for (const auto& record : references) Get(*record);
+    LoadCache();
+    StartRoutine(GetGameData());
+}
+
+Routine GameData::GetGameData() {
+    HttpResponse response;
+    if (!GetConfiguration().gameDataHost.empty()) response = co_await Fetch(DownloadRequest());
+    if (response.Succeeded()) {
+        Accept(response.body);
+    } else {
+        Log::Info("Unable to download game data");
+    }
+    GetRegistry().ready = true;
+    GetObject()->Destroy();
+}
+
+}  // namespace vestiq

@@ -1,0 +1,44 @@
+#include "simulation/kernel/ticker.h"
+
+#include <algorithm>
+
+namespace vestiq {
+
+Timer& Ticker::AddTimer(std::string name) {
+    if (Timer* timer = GetTimer(name)) return *timer;
+    return *timers.emplace_back(std::move(name), std::make_unique<Timer>(*this)).timer;
+}
+
+Timer* Ticker::GetTimer(std::string_view name) const {
+    auto found = std::ranges::find(timers, name, &NamedTimer::name);
+    return found == timers.end() ? nullptr : found->timer.get();
+}
+
+double Ticker::GetTick(double seconds) const {
+    for (const auto& [name, timer] : timers) {
+        if (!timer->Finished()) seconds = std::min(seconds, timer->TimeLeft());
+    }
+    return seconds;
+}
+
+// By index, since an action may add a timer.
+void Ticker::Tick(double seconds) {
+    for (size_t i = 0; i < timers.size(); ++i) timers[i].timer->Tick(seconds);
+}
+
+void Ticker::Serialize(Persistence& p) const {
+    for (const auto& [name, timer] : timers) p.timers[name] = timer->Serialize();
+}
+
+void Ticker::Deserialize(const Persistence& p) {
+    for (const auto& [name, saved] : p.timers) AddTimer(name).Deserialize(saved);
+    deserialized = true;
+}
+
+void Ticker::OnResetStore() {
+    for (const auto& [name, timer] : timers) {
+        if (ShouldStopTimerOnResetStore(*timer)) timer->Stop();
+    }
+}
+
+}  // namespace vestiq

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.h"
+#include "simulation/customers/customer_states.h"
+
+// The views of a store and its parts. A view hands itself to SetAppearance; the simulation runs the same without it.
+
+namespace vestiq {
+
+class Customer;
+
+// A customer's figure. It is destroyed with its customer.
+class ICustomerAppearance : public Component {
+public:
+    // Finds the path at once, so that RemainingDistance is known in the same frame.
+    virtual void SetDestination(CustomerDestination destination) = 0;
+    // Puts the figure there without walking.
+    virtual void PlaceAt(CustomerDestination destination) = 0;
+    // Sets the speed for a stroll between the shelves.
+    virtual void Browse() = 0;
+
+    virtual float RemainingDistance() const = 0;
+    virtual float Speed() const = 0;
+    virtual void SetSpeed(float speed) = 0;
+
+    virtual void AddFloatyText(const std::string& /*text*/, Vec3 /*offset*/) {}
+    virtual void PlayServedEffect() {}
+
+    // For the security guard: pays the reward, and sends the figure after the guard.
+    virtual void OnArrested() {}
+    virtual void WalkTo(Vec3 /*point*/) {}
+};
+
+class IStoreAppearance : public Component {
+public:
+    // Bound to its store and ready for figures.
+    virtual bool Started() const = 0;
+    // Instantiates a figure under this view and tells it its customer, whose item and flags are set just afterwards.
+    virtual Ref<ICustomerAppearance> CreateFigure(Ref<Customer> customer) = 0;
+    virtual Ref<Object> InitialCameraPosition() const { return nullptr; }
+
+    virtual Vec3 TillPosition(int /*index*/) const { return {}; }
+    virtual Vec3 ManagerInitialPosition() const { return {}; }
+    virtual void SendManagerTo(Vec3 /*point*/) {}
+    virtual float ManagerRemainingDistance() const { return 0; }
+    virtual void SetManagerSpeed(float /*speed*/) {}
+
+    virtual void OnThiefCreated() {}
+    virtual void OnThiefDead() {}
+    virtual void OnMarketingTrigger() {}
+    // The revenue bonus has started.
+    virtual void OnBoostTriggered() {}
+};
+
+class IItemAppearance : public Component {
+public:
+    virtual void OnResetStore() {}
+};
+
+class ITillAppearance : public Component {
+public:
+    virtual void OnManagerCollect() {}
+    // A customer has been served.
+    virtual void ShiftQueue() {}
+    virtual void OnResetStore() {}
+};
+
+class IManagerAppearance : public Component {
+public:
+    // The manager has reached the vault with money.
+    virtual void OnPutInVault() {}
+};
+
+// What a part of the store knows of its view, which is absent while another location is loaded.
+template <class View>
+class WithAppearance {
+public:
+    Ref<View> Appearance() const { return appearance; }
+    void SetAppearance(Ref<View> view) { appearance = view; }
+
+private:
+    Ref<View> appearance;
+};
+
+}  // namespace vestiq

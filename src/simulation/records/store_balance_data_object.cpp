@@ -1,0 +1,35 @@
+#include "simulation/records/store_balance_data_object.h"
+
+#include "simulation/numbers.h"
+#include "simulation/records/extent.h"
+#include "simulation/records/store_data_object.h"
+
+namespace vestiq {
+
+void StoreBalanceDataObject::Members(const JsonArchive& json) {
+    BusinessEntityDataObject::Members(json);
+    json.Member("rewardedVideoBonusDuration", rewardedVideoBonusDuration);
+    json.Member("rewardedVideoBonusMaxDuration", rewardedVideoBonusMaxDuration);
+    json.Member("rewardedVideoBonusMultiplier", rewardedVideoBonusMultiplier);
+    json.Member("rewardedVideoVisitMultiplier", rewardedVideoVisitMultiplier);
+    json.Member("rewardedVideoItemUpgradeFastForward", rewardedVideoItemUpgradeFastForward);
+    json.Member("maxItemLevel", maxItemLevel);
+    json.Member("tillCapacity", tillCapacity);
+    json.Member("numberOfTills", numberOfTills);
+    json.Member("thiefRewardFactor", thiefRewardFactor);
+    json.Member("thiefRewardFactorVariance", thiefRewardFactorVariance);
+    json.Member("bronzeVIPFactor", bronzeVIPFactor);
+    json.Member("silverVIPFactor", silverVIPFactor);
+    json.Member("goldVIPFactor", goldVIPFactor);
+    json.Member("accountantDuration", accountantDuration);
+    json.Member("accountantMaxDuration", accountantMaxDuration);
+}
+
+void StoreBalanceDataObject::Check() const {
+    Require(rewardedVideoBonusMultiplier > 0, "the revenue bonus must be above 0");
+    for (int store = 0, stores = MostStores(); store < stores; ++store) {
+        Require(ToCount(numberOfTills.Get(store)) == kTillsPerStore, "every store must have 8 tills");
+    }
+}
+
+}  // namespace vestiq
