@@ -1,5 +1,6 @@
 #include "simulation/customers/customer.h"
 
+#include "engine/navigation/navigation_agent.h"
 #include "simulation/customers/customers.h"
 #include "simulation/ports/onboarding.h"
 #include "simulation/store/item.h"
@@ -134,10 +135,10 @@ void Customer::SetDestination(Destination destination) {
 
 void Customer::Travel(Destination destination, std::string_view action) {
     SetDestination(destination);
-    double distance = Appearance() ? Appearance()->RemainingDistance() : kUnseenWalk * data->Speed();
+    double distance = Appearance() ? Appearance()->Agent()->RemainingDistance() : kUnseenWalk * data->Speed();
     if (distance <= 0) return OnTimerFinished(action);
     CustomerTimer().Start(distance / data->Speed(), action);
-    if (Appearance()) Appearance()->SetSpeed(static_cast<float>(data->Speed()));
+    if (Appearance()) Appearance()->Agent()->SetSpeed(static_cast<float>(data->Speed()));
 }
 
 // Walk, pause, walk again, until the browsing time has run out.
@@ -146,7 +147,8 @@ void Customer::Browse() {
     double seconds = kUnseenWalk;
     if (auto figure = Appearance()) {
         figure->Browse();
-        if (figure->Speed() > 0) seconds = figure->RemainingDistance() / figure->Speed();
+        const NavigationAgent& agent = *figure->Agent();
+        if (agent.Speed() > 0) seconds = agent.RemainingDistance() / agent.Speed();
     }
     GetTimer("browsing")->Start(seconds, "idle_browse");
 }

@@ -21,7 +21,7 @@ void Timer::Tick(double seconds) {
         return;
     }
     Stop();
-    ticker.OnTimerFinished(run.action.value_or(""));
+    ticker.OnTimerFinished(Action());
 }
 
 void Timer::Extend(double seconds, double most) {

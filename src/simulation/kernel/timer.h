@@ -25,6 +25,7 @@ public:
 
     bool Finished() const { return run.duration <= run.current; }
     double Duration() const { return run.duration; }
+    std::string Action() const { return run.action.value_or(""); }
     double TimeLeft() const { return Finished() ? 0 : run.duration - run.current; }
     float Progress() const { return Finished() ? 1 : static_cast<float>(run.current / run.duration); }
 

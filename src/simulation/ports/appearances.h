@@ -10,27 +10,24 @@
 namespace vestiq {
 
 class Customer;
+class NavigationAgent;
 
 // A customer's figure. It is destroyed with its customer.
 class ICustomerAppearance : public Component {
 public:
-    // Finds the path at once, so that RemainingDistance is known in the same frame.
+    virtual Ref<NavigationAgent> Agent() const = 0;
+    // Sends the agent to a point of that kind.
     virtual void SetDestination(CustomerDestination destination) = 0;
     // Puts the figure there without walking.
     virtual void PlaceAt(CustomerDestination destination) = 0;
     // Sets the speed for a stroll between the shelves.
     virtual void Browse() = 0;
 
-    virtual float RemainingDistance() const = 0;
-    virtual float Speed() const = 0;
-    virtual void SetSpeed(float speed) = 0;
-
     virtual void AddFloatyText(const std::string& /*text*/, Vec3 /*offset*/) {}
     virtual void PlayServedEffect() {}
 
-    // For the security guard: pays the reward, and sends the figure after the guard.
+    // The security guard has caught this thief.
     virtual void OnArrested() {}
-    virtual void WalkTo(Vec3 /*point*/) {}
 };
 
 class IStoreAppearance : public Component {
@@ -43,9 +40,8 @@ public:
 
     virtual Vec3 TillPosition(int /*index*/) const { return {}; }
     virtual Vec3 ManagerInitialPosition() const { return {}; }
-    virtual void SendManagerTo(Vec3 /*point*/) {}
-    virtual float ManagerRemainingDistance() const { return 0; }
-    virtual void SetManagerSpeed(float /*speed*/) {}
+    // The manager chooses its destination and its speed.
+    virtual Ref<NavigationAgent> ManagerAgent() const { return nullptr; }
 
     virtual void OnThiefCreated() {}
     virtual void OnThiefDead() {}

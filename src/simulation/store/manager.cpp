@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/navigation/navigation_agent.h"
 #include "simulation/business.h"
 #include "simulation/ports/advertising.h"
 #include "simulation/ports/analytics.h"
@@ -32,8 +33,21 @@ void Manager::OnStart() {
 // The figure arrives when the timer ends.
 void Manager::OnUpdate() {
     auto view = GetStore()->Appearance();
-    if (!view || CurrentState() != State::Travelling || TourTimer().Finished()) return;
-    view->SetManagerSpeed(static_cast<float>(view->ManagerRemainingDistance() / TourTimer().TimeLeft()));
+    auto agent = view ? view->ManagerAgent() : nullptr;
+    if (!agent) return;
+    if (agent != directedAgent) DirectFigure();
+    if (CurrentState() != State::Travelling || TourTimer().Finished()) return;
+    agent->SetSpeed(static_cast<float>(agent->RemainingDistance() / TourTimer().TimeLeft()));
+}
+
+// A figure that appears in mid-tour starts where the manager is, or is going.
+void Manager::DirectFigure() {
+    auto view = GetStore()->Appearance();
+    auto agent = view ? view->ManagerAgent() : nullptr;
+    if (!agent) return;
+    bool outward = CurrentState() == State::Processing || TourTimer().Action() == "till";
+    Vec3 point = outward ? view->TillPosition(currentTill) + kBesideTill : view->ManagerInitialPosition();
+    std::exchange(directedAgent, agent) == agent ? agent->SetDestination(point) : agent->Warp(point);
 }
 
 void Manager::StartWorking() {
@@ -137,13 +151,13 @@ void Manager::CollectFromTill() {
 void Manager::GoToTill(int index) {
     sm->SendEvent(Event::Till);
     currentTill = index;
-    if (auto view = GetStore()->Appearance()) view->SendManagerTo(view->TillPosition(index) + kBesideTill);
+    DirectFigure();
 }
 
 void Manager::GoBack() {
     sm->SendEvent(Event::Back);
     currentTill = 0;
-    if (auto view = GetStore()->Appearance()) view->SendManagerTo(view->ManagerInitialPosition());
+    DirectFigure();
 }
 
 double Manager::RoundTrip(int till) const {

@@ -69,11 +69,13 @@ private:
     void CollectFromTill();
     void GoToTill(int index);
     void GoBack();
+    void DirectFigure();
     double RoundTrip(int till) const;
     void CollectInBulk(double seconds);
     void ScheduleBoostNotification() const;
 
     std::optional<StateMachine<State, Event>> sm;
+    Ref<NavigationAgent> directedAgent;
     double money = 0;
     int currentTill = 0;
 };
