@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "content/business/business_templates.h"
+#include "content/game_data/built_in.h"
 #include "engine/core/application.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
@@ -36,7 +38,11 @@ void Game::ProvideServices() {
     Services::Provide<ILocalNotifications>(notifications);
 }
 
-void Game::Start() {}
+void Game::Start() {
+    RegisterGameData();
+    Business::BeforeFirstScene();
+    BuildBusiness();
+}
 
 void Game::Draw() {
     DrawWorld(GetScreen().size);

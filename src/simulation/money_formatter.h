@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,6 +41,6 @@ struct fmt::formatter<vestiq::MoneyFormatter::Number> {
     }
 
     auto format(vestiq::MoneyFormatter::Number number, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", vestiq::MoneyFormatter::Format(pattern, number.value));
+        return std::ranges::copy(vestiq::MoneyFormatter::Format(pattern, number.value), context.out()).out;
     }
 };

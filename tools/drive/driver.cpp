@@ -12,6 +12,8 @@
 #include "drive/sight.h"
 #include "engine/input/input.h"
 #include "engine/window/end_signals.h"
+#include "simulation/business.h"
+#include "simulation/ports/onboarding.h"
 
 namespace vestiq {
 namespace {
@@ -36,6 +38,13 @@ double ResidentMegabytes() {
     double total = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// The two texts that a save would write now. Without a tutorial the second is null.
+Json State() {
+    auto onboarding = Port<IOnboarding>().Serialize();
+    return {{"save", Json::parse(ToSaveText(Singleton::Get<Business>()->Serialize()))},
+            {"onboarding", onboarding ? Json::parse(*onboarding) : Json()}};
 }
 
 }  // namespace
@@ -93,6 +102,7 @@ void Driver::Dispatch(Words& words, Json& answer) {
     if (command == "tap") return Tap(words.Point());
     if (command == "up") return Up(words.Finger());
     if (command == "see") return answer.update(ToJson(See()));
+    if (command == "state") return answer.update(State());
     if (command == "background") return game.GetPhone().GoToBackground();
     if (command == "foreground") return game.GetPhone().ReturnToForeground();
     if (command == "away") return Away(words.Number(-kMostSeconds, kMostSeconds));

@@ -88,9 +88,12 @@ void Customer::OnStateChange(State from, State to, Event e) {
         case Browsing:
             CustomerTimer().Start(IsVIP() ? data->VIPBrowsingTime() : data->BrowsingTime(), "finished_browsing");
             return Browse();
-        case TravellingToItem: return Travel(Destination::Item, "pickup_item");
-        case TravellingToTill: return Travel(Destination::Till, "arrived");
-        case TravellingToWait: return Travel(Destination::Wait, "arrived");
+        case TravellingToItem:
+            return Travel(Destination::Item, "pickup_item");
+        case TravellingToTill:
+            return Travel(Destination::Till, "arrived");
+        case TravellingToWait:
+            return Travel(Destination::Wait, "arrived");
         case Queueing:
             GetObject()->SetParent(std::exchange(targetTill, nullptr)->GetObject());
             return SetDestination(Destination::Queue);
@@ -98,9 +101,11 @@ void Customer::OnStateChange(State from, State to, Event e) {
             CustomerTimer().Start(data->findTillPeriod, "find_till");
             if (from != Waiting) GetTimer("wait")->Start(data->WaitTime(), "finished_waiting");
             return;
-        case Leaving: return Leave(e);
+        case Leaving:
+            return Leave(e);
         case Door:
-        case WaitingToBeServed: return;
+        case WaitingToBeServed:
+            return;
     }
 }
 
@@ -193,7 +198,8 @@ void Customer::Leave(Event why) {
     CustomerTimer().Stop();
     GetObject()->SetParent(store->GetCustomers()->CustomersContainer());
     if (why == Event::FinishedWaiting) {
-        bool onSale = std::ranges::count(store->UnlockedTills(), item, [](const auto& till) { return till->GetItem(); });
+        bool onSale =
+            std::ranges::count(store->UnlockedTills(), item, [](const auto& till) { return till->GetItem(); });
         leavingReason = onSale ? ELeavingReason::Wait : ELeavingReason::NoTill;
     } else {
         leavingReason = why == Event::Served ? ELeavingReason::Served : ELeavingReason::WrongItem;

@@ -6,10 +6,28 @@
 namespace vestiq {
 
 enum class CustomerState {
-    Door, Browsing, TravellingToItem, TravellingToTill, TravellingToWait, Queueing, Waiting, Leaving, WaitingToBeServed
+    Door,
+    Browsing,
+    TravellingToItem,
+    TravellingToTill,
+    TravellingToWait,
+    Queueing,
+    Waiting,
+    Leaving,
+    WaitingToBeServed
 };
 
-enum class CustomerEvent { Browse, FinishedBrowsing, Till, NoTill, Arrived, Leave, FinishedWaiting, Served, ReadyToBeServed };
+enum class CustomerEvent {
+    Browse,
+    FinishedBrowsing,
+    Till,
+    NoTill,
+    Arrived,
+    Leave,
+    FinishedWaiting,
+    Served,
+    ReadyToBeServed
+};
 
 enum class CustomerDestination { Spawn, Browse, Queue, Item, Till, Wait, Exit };
 

@@ -44,12 +44,15 @@ Customers::Count Customers::GetCustomers(double seconds) const {
     const auto& shares = store->GetTrends()->ItemProbabilities();
     Count count;
     count.perItem.reserve(shares.size());
-    for (float share : shares) count.total = AddCounts(count.total, count.perItem.emplace_back(ToCount(share * arrivals)));
+    for (float share : shares)
+        count.total = AddCounts(count.total, count.perItem.emplace_back(ToCount(share * arrivals)));
     count.time = interval * count.total;
     return count;
 }
 
-Customers::PerTill Customers::Simulate(double seconds) const { return ShareOut(GetCustomers(seconds).perItem, seconds); }
+Customers::PerTill Customers::Simulate(double seconds) const {
+    return ShareOut(GetCustomers(seconds).perItem, seconds);
+}
 
 Customers::PerTill Customers::ShareOut(std::vector<int> perItem, double seconds) const {
     PerTill served{};
@@ -164,7 +167,8 @@ double Customers::ActualMarketingCampaignMultiplier() const {
 }
 
 void Customers::RunMarketingCampaign() {
-    Port<IAdvertising>().ShowRewardedVideo([self = Ref<Customers>(this)] { self->DoRunMarketingCampaign(); }, "marketing");
+    Port<IAdvertising>().ShowRewardedVideo([self = Ref<Customers>(this)] { self->DoRunMarketingCampaign(); },
+                                           "marketing");
 }
 
 void Customers::DoRunMarketingCampaign() {

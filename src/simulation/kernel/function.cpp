@@ -17,13 +17,20 @@ double Milestones(double level) { return std::floor(std::min(level, 100.0) / 25 
 
 double Function::Get(double x) const {
     switch (type) {
-        case Type::Linear: return a * x + b;
-        case Type::Exponential: return std::pow(a, x) * b;
-        case Type::ArcTan: return c + 2 * std::atan(a * x) * b / std::numbers::pi;
-        case Type::ExponentialWithBonus: return std::pow(a, x) * b * std::pow(c, std::floor((x + 1) / d));
-        case Type::LinearWithBonus: return std::pow(c, Milestones(x + 1)) * (a * x + b);
-        case Type::Power: return std::pow(x, a) * b;
-        case Type::LinearCapped: return std::min(std::max(a * x + b, c), d);
+        case Type::Linear:
+            return a * x + b;
+        case Type::Exponential:
+            return std::pow(a, x) * b;
+        case Type::ArcTan:
+            return c + 2 * std::atan(a * x) * b / std::numbers::pi;
+        case Type::ExponentialWithBonus:
+            return std::pow(a, x) * b * std::pow(c, std::floor((x + 1) / d));
+        case Type::LinearWithBonus:
+            return std::pow(c, Milestones(x + 1)) * (a * x + b);
+        case Type::Power:
+            return std::pow(x, a) * b;
+        case Type::LinearCapped:
+            return std::min(std::max(a * x + b, c), d);
     }
     return 0;
 }
@@ -44,8 +51,8 @@ void Function::Members(const JsonArchive& json) {
 }
 
 std::span<const std::string_view> EnumNames(Function::Type) {
-    static constexpr std::string_view kNames[] = {"Linear",          "Exponential", "ArcTan",      "ExponentialWithBonus",
-                                                  "LinearWithBonus", "Power",       "LinearCapped"};
+    static constexpr std::string_view kNames[] = {
+        "Linear", "Exponential", "ArcTan", "ExponentialWithBonus", "LinearWithBonus", "Power", "LinearCapped"};
     return kNames;
 }
 

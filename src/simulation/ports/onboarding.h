@@ -13,8 +13,23 @@ class ICustomerAppearance;
 
 // The tutorial's steps that features wait for. Each stands for the step class of its name: Thief for OnboardingThief.
 enum class Lesson {
-    MapIntro, Camera, UpgradeTill, UpgradeManager, UnlockTill, UnlockItem, ChangeItem, UpgradeItem, Thief, VIP, Boost,
-    Marketing, ManagerBoost, Trends, Upgrades, Prestige, NewStoreIntro
+    MapIntro,
+    Camera,
+    UpgradeTill,
+    UpgradeManager,
+    UnlockTill,
+    UnlockItem,
+    ChangeItem,
+    UpgradeItem,
+    Thief,
+    VIP,
+    Boost,
+    Marketing,
+    ManagerBoost,
+    Trends,
+    Upgrades,
+    Prestige,
+    NewStoreIntro
 };
 
 // The tutorial. Without one, every lesson counts as learnt.

@@ -12,10 +12,19 @@ namespace {
 
 constexpr int kMostLevels = 1000;
 
-constexpr std::string_view kLabels[kUpgradeTypes] = {
-    "price ", "Customer rate ", "sale time ", "Manager capacity ", "All order sizes ", "max level +",
-    "All items max level +", "upgrade price ", "Manager upgrade price ", "Thief reward ", "Bronze VIP reward ",
-    "Silver VIP reward ", "Gold VIP reward "};
+constexpr std::string_view kLabels[kUpgradeTypes] = {"price ",
+                                                     "Customer rate ",
+                                                     "sale time ",
+                                                     "Manager capacity ",
+                                                     "All order sizes ",
+                                                     "max level +",
+                                                     "All items max level +",
+                                                     "upgrade price ",
+                                                     "Manager upgrade price ",
+                                                     "Thief reward ",
+                                                     "Bronze VIP reward ",
+                                                     "Silver VIP reward ",
+                                                     "Gold VIP reward "};
 
 // A double holds 1.15 as a little less, which must not cost it a per cent.
 std::string FactorText(double value) {
@@ -28,8 +37,9 @@ std::string FactorText(double value) {
 
 std::span<const std::string_view> EnumNames(UpgradeType) {
     static constexpr std::string_view kNames[kUpgradeTypes] = {
-        "ItemPrice", "CustomerRate", "ItemSaleTime", "ManagerCapacity", "OrderSize", "ItemLevelCap", "AllItemsLevelCap",
-        "TillUpgradePrice", "ManagerUpgradePrice", "ThiefReward", "BronzeVIPReward", "SilverVIPReward", "GoldVIPReward"};
+        "ItemPrice",       "CustomerRate",     "ItemSaleTime",     "ManagerCapacity",     "OrderSize",
+        "ItemLevelCap",    "AllItemsLevelCap", "TillUpgradePrice", "ManagerUpgradePrice", "ThiefReward",
+        "BronzeVIPReward", "SilverVIPReward",  "GoldVIPReward"};
     return kNames;
 }
 

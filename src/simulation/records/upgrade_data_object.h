@@ -6,8 +6,19 @@
 namespace vestiq {
 
 enum class UpgradeType {
-    ItemPrice, CustomerRate, ItemSaleTime, ManagerCapacity, OrderSize, ItemLevelCap, AllItemsLevelCap,
-    TillUpgradePrice, ManagerUpgradePrice, ThiefReward, BronzeVIPReward, SilverVIPReward, GoldVIPReward
+    ItemPrice,
+    CustomerRate,
+    ItemSaleTime,
+    ManagerCapacity,
+    OrderSize,
+    ItemLevelCap,
+    AllItemsLevelCap,
+    TillUpgradePrice,
+    ManagerUpgradePrice,
+    ThiefReward,
+    BronzeVIPReward,
+    SilverVIPReward,
+    GoldVIPReward
 };
 
 inline constexpr size_t kUpgradeTypes = 13;

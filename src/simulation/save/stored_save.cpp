@@ -97,9 +97,10 @@ private:
     }
 
     void TrimCustomers(std::vector<CustomerPersistence>& customers, const Store& store) {
-        trimmed |= 0 < std::erase_if(customers, [&](const auto& customer) {
-            return customer.item >= std::ssize(store.Items()) || customer.targetTill >= std::ssize(store.Tills());
-        });
+        trimmed |=
+            0 < std::erase_if(customers, [&](const auto& customer) {
+                return customer.item >= std::ssize(store.Items()) || customer.targetTill >= std::ssize(store.Tills());
+            });
     }
 
     template <class T>
@@ -126,7 +127,8 @@ std::optional<BusinessPersistence> ReadStoredSave(const std::vector<Ref<Store>>&
         BusinessPersistence save = ParseSaveText(Settings().GetString(kSaveKey));
         CheckSave(save);
         if (Trimmer().Trim(save, stores)) {
-            Log::Error("The save holds more than the game has room for; all of it is kept as \"{}\"", KeepAside(kSaveKey));
+            Log::Error("The save holds more than the game has room for; all of it is kept as \"{}\"",
+                       KeepAside(kSaveKey));
         }
         return save;
     } catch (const std::exception& failure) {

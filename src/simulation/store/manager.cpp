@@ -145,7 +145,7 @@ void Manager::CollectFromTill() {
     till.SetMoney(till.Money() - take);
     money += take;
     int next = currentTill + 1;
-    take < room && next < std::ssize(tills) && tills[next]->Unlocked() ? GoToTill(next) : GoBack();
+    take < room&& next < std::ssize(tills) && tills[next]->Unlocked() ? GoToTill(next) : GoBack();
 }
 
 void Manager::GoToTill(int index) {

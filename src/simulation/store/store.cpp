@@ -98,7 +98,8 @@ double Store::EarningBonus() const {
 
 double Store::ThiefReward() const {
     double meanOrder = 0;
-    for (const auto& till : unlockedTills) meanOrder += till->MoneyPerOrder(0) / static_cast<double>(unlockedTills.size());
+    for (const auto& till : unlockedTills)
+        meanOrder += till->MoneyPerOrder(0) / static_cast<double>(unlockedTills.size());
     return meanOrder * GetUpgradeManager()->GetValue(UpgradeType::ThiefReward) *
            Vary(data->thiefRewardFactor, data->thiefRewardFactorVariance);
 }

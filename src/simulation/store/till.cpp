@@ -38,7 +38,8 @@ void Till::Take(double amount) {
 }
 
 double Till::OrderSizeAhead(int levels) const {
-    return data->orderSize.Get(Index(), AddCounts(Level(), levels)) * GetUpgradeManager()->GetValue(UpgradeType::OrderSize);
+    return data->orderSize.Get(Index(), AddCounts(Level(), levels)) *
+           GetUpgradeManager()->GetValue(UpgradeType::OrderSize);
 }
 
 double Till::MoneyPerOrder(int levels) const { return item->Price() * OrderSizeAhead(levels); }
@@ -50,7 +51,8 @@ double Till::Simulate(double seconds, int customers) const {
 bool Till::CanUnlock() const { return GetStore()->Unlocked() && BusinessEntity::CanUnlock(); }
 
 double Till::GetUpgradeCost(int levels) const {
-    return BusinessEntity::GetUpgradeCost(levels) * GetUpgradeManager()->GetValue(UpgradeType::TillUpgradePrice, Index());
+    return BusinessEntity::GetUpgradeCost(levels) *
+           GetUpgradeManager()->GetValue(UpgradeType::TillUpgradePrice, Index());
 }
 
 void Till::OnUnlocked() {
@@ -64,7 +66,8 @@ void Till::OnUpgradeBought(int) { Port<IAnalytics>().OnUpgradeTill(this); }
 // Over a long span, a whole number of sales.
 double Till::GetTick(double seconds) const {
     double saleTime = item->SaleTime();
-    return seconds >= saleTime ? std::min(seconds, std::floor(seconds / saleTime) * saleTime) : Ticker::GetTick(seconds);
+    return seconds >= saleTime ? std::min(seconds, std::floor(seconds / saleTime) * saleTime)
+                               : Ticker::GetTick(seconds);
 }
 
 void Till::Tick(double seconds) {
@@ -72,7 +75,8 @@ void Till::Tick(double seconds) {
     Ticker::Tick(seconds);
     if (!Unlocked() || CustomerCount() == 0 || !SaleTimer().Finished()) return;
     auto front = FrontCustomer();
-    if (front && front->CurrentState() == Customer::State::WaitingToBeServed) SaleTimer().Start(item->SaleTime(), "sale");
+    if (front && front->CurrentState() == Customer::State::WaitingToBeServed)
+        SaleTimer().Start(item->SaleTime(), "sale");
 }
 
 // Returns the time that the sales left over for the queue.
@@ -96,7 +100,8 @@ void Till::OnTimerFinished(std::string_view action) {
     BusinessEntity::OnTimerFinished(action);
     auto customer = action == "sale" ? FrontCustomer() : nullptr;
     if (!customer) return;
-    if (customer->item == item && customer->CurrentState() == Customer::State::WaitingToBeServed) return Serve(customer);
+    if (customer->item == item && customer->CurrentState() == Customer::State::WaitingToBeServed)
+        return Serve(customer);
     customer->SendEvent(Customer::Event::Leave);
     GetStore()->PlayIfShown("customerServedWrongItem");
 }
@@ -141,7 +146,8 @@ void Till::Serialize(Persistence& p) const {
     p.money = money;
     p.item = item->Index();
     p.customersServed = customersServed;
-    for (const auto& customer : GetObject()->GetAllInChildren<Customer>()) customer->Serialize(p.customers.emplace_back());
+    for (const auto& customer : GetObject()->GetAllInChildren<Customer>())
+        customer->Serialize(p.customers.emplace_back());
 }
 
 // The item is set directly, so that a sale in progress goes on.
