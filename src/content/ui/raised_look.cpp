@@ -1,0 +1,36 @@
+#include "content/ui/raised_look.h"
+
+#include "content/ui/theme.h"
+#include "engine/ui/controls/toggle.h"
+
+namespace vestiq {
+
+void RaisedLook::OnStart() {
+    control = Get<PointerHandler>();
+    plate = Get<Image>();
+}
+
+bool RaisedLook::IsOn() const { return onColor && control.As<Toggle>()->IsOn(); }
+
+void RaisedLook::OnLateUpdate() {
+    if (std::exchange(pressed, control->IsPressed()) != control->IsPressed()) ShowPressed();
+    if (usable == control->interactable && on == IsOn()) return;
+    if (usable && !on) ownColor = plate->GetColor();
+    usable = control->interactable;
+    on = IsOn();
+    ShowColor();
+}
+
+void RaisedLook::ShowPressed() {
+    plate->SetOverrideSprite(pressed ? sunkSprite : nullptr);
+    Insets& padding = Get<Stack>()->padding;
+    padding.low.y -= pressed ? sunk : -sunk;
+    padding.high.y += pressed ? sunk : -sunk;
+}
+
+void RaisedLook::ShowColor() {
+    plate->SetColor(!usable ? theme::grey : on ? *onColor : ownColor);
+    if (auto label = GetInChildren<Text>(); label && onColor) label->SetColor(on ? theme::white : theme::ink);
+}
+
+}  // namespace vestiq
