@@ -1,7 +1,7 @@
 #include "app/game.h"
 
-#include "content/business/business_templates.h"
 #include "content/game_data/built_in.h"
+#include "content/scenes/first_scene.h"
 #include "engine/core/application.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
@@ -15,6 +15,7 @@
 #include "services/http/curl_http.h"
 #include "services/notifications/desktop_notifications.h"
 #include "services/settings/sqlite_settings.h"
+#include "simulation/business.h"
 
 namespace vestiq {
 
@@ -41,7 +42,7 @@ void Game::ProvideServices() {
 void Game::Start() {
     RegisterGameData();
     Business::BeforeFirstScene();
-    BuildBusiness();
+    BuildFirstScene();
 }
 
 void Game::Draw() {

@@ -37,7 +37,8 @@ std::vector<std::string> LayoutFaults(Ref<Object> root) {
         if (text.overflows) fault("overflows");
         if (text.clipped && !text.object->GetInParent<ScrollView>()) fault("is cut off");
         for (const auto& other : texts) {
-            if (&other < &text && !text.clipped && !other.clipped && other.rect.Overlaps(text.rect)) fault("lies on " + other.text);
+            if (&other < &text && !text.clipped && !other.clipped && other.rect.Overlaps(text.rect))
+                fault("lies on " + other.text);
         }
     }
     for (const auto& target : SeeTargets()) {

@@ -2,6 +2,7 @@
 
 #include "content/business/business_templates.h"
 #include "content/scenes/fader.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace vestiq {
@@ -10,6 +11,8 @@ void BuildFirstScene() {
     GetWorld().BuildWhole([] {
         auto business = BuildBusiness();
         AddLevelLoader(business->GetObject());
+        // Until the first location is built, it is an empty scene.
+        if (auto scene = business->data->locations.front()->scene; !Scenes::Has(scene)) Scenes::Register(scene, [] {});
     });
 }
 

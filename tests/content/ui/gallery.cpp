@@ -37,12 +37,14 @@ void Gallery::Build() {
     auto page = Column(root, theme::gap, theme::margin);
     Place(page).Fill();
     AddShapes(page);
-    Label(Card(page), "Watch a video for <color=green>Double Earnings</color> and a little more besides 💎", theme::Prose());
+    Label(Card(page), "Watch a video for <color=green>Double Earnings</color> and a little more besides 💎",
+          theme::Prose());
     bar = Bar(page);
     bar->SetFillAmount(0.6f);
     SlantedBar(page)->SetFillAmount(0.4f);
     dropdown = DropdownBox(page);
-    dropdown->options = {{"<color=#E0443EFF>Apples*</color>", EmojiSprite("🍎")}, {"Pears", EmojiSprite("🍐")}, {"Plums"}};
+    dropdown->options = {
+        {"<color=#E0443EFF>Apples*</color>", EmojiSprite("🍎")}, {"Pears", EmojiSprite("🍐")}, {"Plums"}};
     dropdown->RefreshShownValue();
     steps = Choices(page, {"x1", "x10", "x50", "Max"});
     slider = SliderRow(page, "🎵", "Music", {-40, 0});

@@ -142,7 +142,8 @@ TEST_F(GalleryTest, AGroupDisablesOrLetsThroughAllUnderIt) {
 TEST_F(GalleryTest, TheNearerSignInTheWorldTakesTheTapAndTheScreenGoesFirst) {
     Object::Create("camera")->Add<Camera>();
     for (float distance : {10, 30, -10}) {
-        auto sign = PushButton(Canvas::InWorld("sign", nullptr, {0, 0, distance}), std::to_string(std::lround(distance)));
+        auto sign =
+            PushButton(Canvas::InWorld("sign", nullptr, {0, 0, distance}), std::to_string(std::lround(distance)));
         sign->onClick.Add(sign, [this, sign] { gallery.clicks.push_back(sign->Label()->Value()); });
     }
     TapOn("Open");
@@ -167,7 +168,8 @@ protected:
     Bitmap Draw(std::string_view name) {
         DrawInterface(window.PixelSize());
         Bitmap picture = window.Capture();
-        if (const char* folder = std::getenv("VESTIQ_PICTURES")) picture.SavePng(fmt::format("{}/{}_{}.png", folder, name, picture.size.x));
+        if (const char* folder = std::getenv("VESTIQ_PICTURES"))
+            picture.SavePng(fmt::format("{}/{}_{}.png", folder, name, picture.size.x));
         return picture;
     }
 
@@ -199,7 +201,8 @@ TEST_P(GalleryPictureTest, EverythingFitsAndIsDrawnInPlace) {
     Draw("dialog");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GalleryPictureTest, testing::Values(Size(540, 960), Size(360, 800), Size(1536, 2048)));
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryPictureTest,
+                         testing::Values(Size(540, 960), Size(360, 800), Size(1536, 2048)));
 
 }  // namespace
 }  // namespace vestiq
