@@ -30,7 +30,7 @@ struct Keyring::Cancellation {
 
 Keyring::Keyring(std::string profile) : profile(std::move(profile)), cancellation(std::make_unique<Cancellation>()) {}
 
-Keyring::~Keyring() = default;
+Keyring::~Keyring() { secret_service_disconnect(); }
 
 // A search, unlike a lookup, tells a locked keyring from an empty one, and never opens a prompt.
 std::optional<std::string> Keyring::Read(const std::string& name) {
