@@ -2,6 +2,7 @@
 
 #include "content/game_data/built_in.h"
 #include "content/scenes/first_scene.h"
+#include "content/shop/advert_templates.h"
 #include "engine/core/application.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
@@ -16,6 +17,7 @@
 #include "services/notifications/desktop_notifications.h"
 #include "services/settings/sqlite_settings.h"
 #include "simulation/business.h"
+#include "tutorial_shop/adverts/advertising.h"
 
 namespace vestiq {
 
@@ -41,7 +43,9 @@ void Game::ProvideServices() {
 
 void Game::Start() {
     RegisterGameData();
+    RegisterAdvertising();
     Business::BeforeFirstScene();
+    Advertising::Before();
     BuildFirstScene();
 }
 

@@ -1,6 +1,7 @@
 #include "content/game_data/built_in.h"
 
 #include "content/game_data/business_looks.h"
+#include "content/shop/catalogue.h"
 #include "engine/core/assets.h"
 #include "engine/core/shared.h"
 #include "engine/scene/templates.h"
@@ -15,6 +16,7 @@
 #include "simulation/records/till_data_object.h"
 #include "simulation/records/trend_data_object.h"
 #include "simulation/records/upgrade_data_object.h"
+#include "tutorial_shop/shop/shop_item.h"
 
 namespace vestiq {
 namespace {
@@ -32,8 +34,10 @@ struct Catalogue : BuiltInRecords {
         Declare<BusinessDataObject, LocationDataObject, StoreDataObject, StoreBalanceDataObject>();
         Declare<ItemDataObject, TillDataObject, ManagerDataObject, CustomersDataObject, CustomerDataObject>();
         Declare<TrendDataObject, UpgradeDataObject, BoostDataObject, BoostsData>();
+        Declare<ShopData, ShopItem, IAP>();
         Load(Documents());
         DressBusiness(*this);
+        DressShop(*this);
     }
 };
 

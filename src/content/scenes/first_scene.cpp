@@ -2,13 +2,32 @@
 
 #include "content/business/business_templates.h"
 #include "content/scenes/fader.h"
+#include "content/shop/shop_panel.h"
+#include "content/sounds/sound_service.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "framework/notifications.h"
+#include "tutorial_shop/reports/analytics.h"
+#include "tutorial_shop/reports/vestiq_notifications.h"
 
 namespace vestiq {
+namespace {
+
+void BuildReporters() {
+    auto reporters = Object::Create("Reporters");
+    reporters->Add<Analytics>();
+    auto queue = reporters->Add<Notifications>();
+    queue->smallIcon = queue->largeIcon = "applications-games";
+    reporters->Add<VestiqNotifications>();
+}
+
+}  // namespace
 
 void BuildFirstScene() {
     GetWorld().BuildWhole([] {
+        SoundService(nullptr);
+        BuildReporters();
+        BuildShop();
         auto business = BuildBusiness();
         AddLevelLoader(business->GetObject());
         // Until the first location is built, it is an empty scene.

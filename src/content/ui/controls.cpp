@@ -2,6 +2,7 @@
 
 #include "content/ui/motion.h"
 #include "content/ui/raised_look.h"
+#include "presentation/sound/button_sound.h"
 
 namespace vestiq {
 namespace {
@@ -44,6 +45,7 @@ std::vector<Ref<Toggle>> Choices(Ref<Object> parent, const std::vector<std::stri
         Place(choice).Height(52).Grow();
         Label(choice, label, theme::Ink(21, anchor::centre));
         choice->Get<RaisedLook>()->onColor = theme::blue;
+        choice->Add<ButtonSound>();
         toggles.push_back(choice->Add<Toggle>());
     }
     toggles.front()->SetOn(true);
@@ -79,6 +81,7 @@ Ref<Slider> SliderRow(Ref<Object> parent, const std::string& emoji, std::string_
 Ref<Dropdown> DropdownBox(Ref<Object> parent) {
     auto box = Pressable(Named(Row(parent, theme::gap, {18, 0}), "dropdown"), theme::white);
     Place(box).Height(66);
+    box->Add<ButtonSound>();
     auto dropdown = box->Add<Dropdown>();
     dropdown->caption = OptionView(box);
     Symbol(box, sprites::TriangleDown(), 18, theme::ink);

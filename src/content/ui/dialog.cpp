@@ -1,6 +1,7 @@
 #include "content/ui/dialog.h"
 
 #include "content/ui/motion.h"
+#include "presentation/sound/button_sound.h"
 
 namespace vestiq {
 namespace {
@@ -13,6 +14,7 @@ Ref<Button> Arrow(Ref<Object> row, std::string name, const SpriteRef& sprite) {
     auto arrow = Element::Create(std::move(name), row);
     Place(arrow).Sized(theme::touchSize, theme::touchSize);
     Symbol(arrow, sprite, 24);
+    arrow->Add<ButtonSound>();
     return arrow->Add<Button>();
 }
 

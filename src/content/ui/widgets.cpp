@@ -8,6 +8,7 @@
 #include "engine/ui/layout/grid.h"
 #include "framework/visuals/end_capped_bar.h"
 #include "framework/visuals/image_slanted_fill.h"
+#include "presentation/sound/button_sound.h"
 
 namespace vestiq {
 namespace {
@@ -102,7 +103,8 @@ Ref<Object> Pressable(Ref<Object> object, Color color, float radius, float lip) 
 }
 
 Ref<Button> AsButton(Ref<Object> object, Color color, float radius, float lip) {
-    return Pressable(object, color, radius, lip)->Add<Button>();
+    Pressable(object, color, radius, lip)->Add<ButtonSound>();
+    return object->Add<Button>();
 }
 
 Ref<Button> PushButton(Ref<Object> parent, std::string_view text, Color color, float height) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tutorial_shop/shop/entries/shop_item_button.h"
+
+namespace vestiq {
+
+// Some hours of income at once, for gems.
+class InstantCashButton : public ShopItemButton {
+public:
+    // Builds an InstantCashContent.
+    Template popup;
+
+    void OnPurchase();
+
+private:
+    void Fill() override { OnUpdate(); }
+    void OnUpdate() override { Show(amount, InstantCashText(Quantity())); }
+    void Buy() override;
+};
+
+}  // namespace vestiq
