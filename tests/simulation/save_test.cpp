@@ -1,0 +1,160 @@
+#include <nlohmann/json.hpp>
+
+#include "content/game_data/built_in.h"
+#include "services/settings/settings.h"
+#include "simulation/fixture.h"
+
+namespace vestiq {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& member : object.items()) keys.push_back(member.key());
+    return keys;
+}
+
+class SaveTest : public SimulationTest {
+protected:
+    SaveTest() {
+        Open(3);
+        Play(45);
+        store->SetStoreMoney(5000);
+    }
+
+    Json Saved() const { return Json::parse(ToSaveText(business->Serialize())); }
+
+    void StartFrom(const std::string& text) {
+        Settings().SetString("save", text);
+        Rebuild();
+        business->Load();
+    }
+};
+
+TEST_F(SaveTest, HasTheFormThatPlayersSavesHave) {
+    Admit();
+    business->boosts->Add(BuiltIn<BoostDataObject>("boost-revenue-forever"));
+    world.GoToBackground();
+    std::string text = Settings().GetString("save");
+    Json save = Json::parse(text);
+    const Json& shop = save["stores"][0];
+    EXPECT_THAT(Keys(save), UnorderedElementsAre("saveTimestamp", "lifetime", "creationDate", "timeMultiplier",
+                                                 "stores", "gems", "shop", "boosts", "currentStore", "lastVisits"));
+    EXPECT_THAT(Keys(shop),
+                UnorderedElementsAre("timers", "level", "unlocked", "saveTimestamp", "upgradeLevels", "tills", "items",
+                                     "manager", "trends", "customers", "upgradeManager", "money"));
+    EXPECT_THAT(Keys(shop["tills"][0]), testing::IsSupersetOf({"money", "item", "customersServed", "customers"}));
+    EXPECT_THAT(Keys(shop["manager"]), testing::IsSupersetOf({"money", "currentTill", "initialState"}));
+    EXPECT_THAT(Keys(shop["upgradeManager"]["upgrades"][0]), ElementsAre("id", "index", "level", "purchased"));
+    EXPECT_THAT(Keys(save["lastVisits"]["willow-green"]), ElementsAre("date", "money"));
+    for (const char* piece :
+         {R"("creationDate":"2030-01-01T09:00:00Z","timeMultiplier":1.0,)", R"("shop":{"purchases":{},"timers":{}})",
+          R"("inactive":{"boost-revenue-forever":0},"permanent":["boost-revenue-forever"])",
+          R"({"initialState":0,"item":0,"targetTill":-1,"currentDestination":"Spawn","timers":{)",
+          R"({"level":0,"unlocked":true,"saveTimestamp":"0001-01-01T00:00:00","upgradeLevels":1,)"
+          R"("timers":{"upgrade":{"duration":0.0,"current":0.0,"action":null}}})"}) {
+        EXPECT_TRUE(text.find(piece) != std::string::npos) << piece;
+    }
+}
+
+TEST_F(SaveTest, ARestartGivesTheSameBusinessAtAnyMoment) {
+    business->Stores()[1]->Unlock();
+    business->SetCurrentStore(business->Stores()[1]);
+    business->SetGems(7);
+    business->boosts->Add(BuiltIn<BoostDataObject>("boost-revenue-x2-1h"));
+    store->GetUpgradeManager()->Purchase(FindUpgrade("item-price", 1));
+    store->DoHireAccountant();
+    customers->DoRunMarketingCampaign();
+    manager->DoBoost();
+    ItemAt(2)->Upgrade(1);
+    int midSale = 0;
+    std::set<Manager::State> tour;
+    for (int moment = 0; moment < 40; ++moment) {
+        Play(0.7);
+        midSale += !TillAt(1)->SaleTimer().Finished() || !TillAt(2)->SaleTimer().Finished();
+        tour.insert(manager->CurrentState());
+        business->OnVisit(store->Location());
+        Json before = Saved();
+        announcements.due.clear();
+        Restart();
+        ASSERT_THAT(Json::diff(before, Saved()), IsEmpty());
+        EXPECT_EQ(announcements.due.size(), 4u);
+        Step(0);
+        ASSERT_EQ(Saved()["stores"][1]["manager"], before["stores"][1]["manager"]);
+    }
+    EXPECT_TRUE(midSale > 0 && tour.size() == 3 && ItemAt(2)->IsUpgrading());
+    EXPECT_EQ(ItemAt(1)->Price(), 15);
+}
+
+TEST_F(SaveTest, ACustomerSavedAtTheDoorGoesShopping) {
+    Admit();
+    Restart();
+    RunUntil(customers->CustomersContainer()->Children().back()->Get<Customer>(), Customer::State::Leaving);
+}
+
+TEST_F(SaveTest, NothingIsSavedBeforeTheLoad) {
+    business->Save();
+    std::string real = Settings().GetString("save");
+    Rebuild();
+    Leave(kHour);
+    business->Save();
+    EXPECT_TRUE(Settings().GetString("save") == real);
+    Step();
+    EXPECT_GT(store->Money(), 6000);
+}
+
+TEST_F(SaveTest, MissingRecordsCountAsNew) {
+    business->Stores()[1]->Unlock();
+    Json save = Saved();
+    save["stores"] = {save["stores"][0], save["stores"][1]};
+    save["stores"][0]["tills"] = {save["stores"][0]["tills"][0], save["stores"][0]["tills"][1]};
+    for (const char* part : {"tills", "items", "manager", "trends"}) save["stores"][1].erase(part);
+    save["boosts"]["permanent"] = {"boost-that-was-withdrawn"};
+    StartFrom(save.dump());
+    EXPECT_EQ(store->UnlockedTills().size(), 2u);
+    Play(60);
+    EXPECT_GT(business->Stores()[1]->StoreMoney(), 0);
+}
+
+TEST_F(SaveTest, ADamagedSaveIsKeptAsideBeforeAnyOfItIsApplied) {
+    struct Damage {
+        const char* at;
+        Json value;
+        bool usable;
+    };
+    const Json sound = Saved();
+    const Damage damages[] = {{"", "not a save", false},
+                              {"/stores/7/money", "plenty", false},
+                              {"/stores/7/tills/7/level", -1, false},
+                              {"/stores/0/manager/initialState", 9, false},
+                              {"/stores/0/customers/customers/-", {{"initialState", 3}}, false},
+                              {"/timeMultiplier", 0, false},
+                              {"/currentStore", 8, true},
+                              {"/stores/-", sound["stores"][0], true},
+                              {"/stores/0/items/-", sound["stores"][0]["items"][0], true},
+                              {"/stores/0/level", 3, true},
+                              {"/stores/0/tills/0/item", 8, true},
+                              {"/stores/0/manager/currentTill", 8, true},
+                              {"/stores/0/customers/customers/-", {{"item", 8}}, true}};
+    for (int copy = 0; const auto& [at, value, usable] : damages) {
+        SCOPED_TRACE(at);
+        std::string text = sound.patch({{{"op", "add"}, {"path", at}, {"value", value}}}).dump();
+        std::string key = "save_kept_" + std::to_string(++copy);
+        // A second start from the same text makes no second copy.
+        for (int start = 0; start < 2; ++start) {
+            StartFrom(text);
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(key)));
+        }
+        EXPECT_TRUE(Settings().GetString(key) == text);
+        EXPECT_EQ(store->Money() >= 5000, usable);
+        Play(20);
+    }
+}
+
+}  // namespace
+}  // namespace vestiq
