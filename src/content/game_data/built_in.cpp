@@ -6,6 +6,7 @@
 #include "engine/core/shared.h"
 #include "engine/scene/templates.h"
 #include "framework/game_data/game_data.h"
+#include "presentation/map/map_camera_data_object.h"
 #include "simulation/records/boost_data_object.h"
 #include "simulation/records/business_data_object.h"
 #include "simulation/records/customer_data_object.h"
@@ -34,7 +35,7 @@ struct Catalogue : BuiltInRecords {
         Declare<BusinessDataObject, LocationDataObject, StoreDataObject, StoreBalanceDataObject>();
         Declare<ItemDataObject, TillDataObject, ManagerDataObject, CustomersDataObject, CustomerDataObject>();
         Declare<TrendDataObject, UpgradeDataObject, BoostDataObject, BoostsData>();
-        Declare<ShopData, ShopItem, IAP>();
+        Declare<ShopData, ShopItem, IAP, MapCameraDataObject>();
         Load(Documents());
         DressBusiness(*this);
         DressShop(*this);

@@ -1,6 +1,7 @@
 #include "content/scenes/first_scene.h"
 
 #include "content/business/business_templates.h"
+#include "content/map/map_screen.h"
 #include "content/scenes/fader.h"
 #include "content/shop/shop_panel.h"
 #include "content/sounds/sound_service.h"
@@ -28,7 +29,8 @@ void BuildFirstScene() {
         SoundService(nullptr);
         BuildReporters();
         BuildShop();
-        auto business = BuildBusiness();
+        MapScreen map = BuildMapScreen();
+        auto business = BuildBusiness(map.map->GetObject());
         AddLevelLoader(business->GetObject());
         // Until the first location is built, it is an empty scene.
         if (auto scene = business->data->locations.front()->scene; !Scenes::Has(scene)) Scenes::Register(scene, [] {});

@@ -1,8 +1,6 @@
 #include "content/shop/entries.h"
 
 #include "content/ui/dialog.h"
-#include "content/ui/motion.h"
-#include "content/ui/sprites.h"
 #include "content/ui/widgets.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/layout/stack.h"
@@ -47,16 +45,6 @@ Ref<Button> BuyButton(Ref<Object> parent, bool inGems, float height = 52) {
     if (inGems) LeadingIcon(button, "💎");
     Confetti(button->GetObject(), 16, 380);
     return button;
-}
-
-// An icon in front of slowly turning rays.
-Ref<Image> Prize(Ref<Object> parent, const std::string& emoji, float size, Color rays = theme::white) {
-    auto stage = Element::Create("prize", parent);
-    Place(stage).Sized(size * 1.2f, size * 1.2f);
-    auto burst = Symbol(stage, sprites::Sunburst(), size * 1.9f, rays)->GetObject();
-    Place(burst).At(anchor::centre);
-    burst->Add<Spin>(14);
-    return Icon(stage, emoji, size);
 }
 
 // One of three tiles side by side.

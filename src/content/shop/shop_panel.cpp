@@ -3,11 +3,14 @@
 #include "content/game_data/built_in.h"
 #include "content/shop/catalogue.h"
 #include "content/ui/controls.h"
+#include "content/ui/counters.h"
 #include "content/ui/dialog.h"
 #include "content/ui/motion.h"
 #include "content/ui/sprites.h"
 #include "content/ui/widgets.h"
 #include "engine/ui/canvas.h"
+#include "presentation/hud/currency_text.h"
+#include "simulation/business.h"
 #include "simulation/restriction.h"
 #include "tutorial_shop/shop/purchase_sheet.h"
 #include "tutorial_shop/shop/shop.h"
@@ -32,10 +35,38 @@ ShopUI::Category Category(Ref<Object> list, std::string name, const std::string&
     return {std::move(name), section, Named(Columns(section, columns, 10), "entries")};
 }
 
+// Shows the purse over the veil, where the display has it.
+class Purse : public Component {
+public:
+    Ref<CurrencyText> money;
+    Ref<CurrencyText> gems;
+
+private:
+    void OnUpdate() override {
+        Ref<Store> store = Singleton::Get<ShopUI>()->GetStore();
+        money->SetCurrency(store->Currency());
+        money->SetAmount(store->Money());
+        gems->SetCurrency("");
+        gems->SetAmount(store->GetBusiness()->Gems());
+    }
+};
+
+void AddCounters(Ref<Object> root, Ref<ShopUI> shop) {
+    auto bar = TopBar(root);
+    auto purse = bar.row->Add<Purse>();
+    purse->money = bar.money.amount->GetObject()->Add<CurrencyText>();
+    purse->gems = bar.gems.amount->GetObject()->Add<CurrencyText>();
+    bar.money.more->onClick.Add(shop, [shop] { shop->Open("money", shop->GetStore()); });
+    bar.gems.more->onClick.Add(shop, [shop] { shop->Open("gems", shop->GetStore()); });
+    shop->moneyIcon = bar.money.icon->GetObject();
+    shop->gemIcon = bar.gems.icon->GetObject();
+}
+
 Ref<Object> Panel(Ref<Object> canvas, Ref<ShopUI> shop) {
     auto dialog = Dialog(canvas, "Shop", theme::red, 512);
     Gate(dialog.root);
     dialog.card->SetLocalPosition({0, -36, 0});
+    AddCounters(dialog.root, shop);
     auto list = Scrolling(dialog.body, 736, 20).rows;
     shop->categories = {
         Category(list, "offers", "⭐", "Special Offer", 1),

@@ -89,6 +89,15 @@ Ref<Image> IconTile(Ref<Object> parent, const std::string& emoji, float size, Co
     return Icon(tile, emoji, std::round(size * 0.72f));
 }
 
+Ref<Image> Prize(Ref<Object> parent, const std::string& emoji, float size, Color rays) {
+    auto stage = Element::Create("prize", parent);
+    Place(stage).Sized(size * 1.2f, size * 1.2f);
+    auto burst = Symbol(stage, sprites::Sunburst(), size * 1.9f, rays)->GetObject();
+    Place(burst).At(anchor::centre);
+    burst->Add<Spin>(14);
+    return Icon(stage, emoji, size);
+}
+
 Ref<Object> Pip(Ref<Object> parent) {
     auto pip = Named(Symbol(parent, sprites::Disc(24), 24)->GetObject(), "pip");
     Place(pip).At(anchor::topRight, {-5, -5}).Pivot(anchor::centre);

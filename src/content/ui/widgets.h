@@ -40,6 +40,8 @@ Ref<Image> Icon(Ref<Object> parent, const std::string& emoji, float size);
 Ref<Image> Symbol(Ref<Object> parent, const SpriteRef& sprite, float size, Color color = theme::white);
 // An icon in the middle of a rounded square.
 Ref<Image> IconTile(Ref<Object> parent, const std::string& emoji, float size, Color color = theme::inset);
+// An icon in front of slowly turning rays.
+Ref<Image> Prize(Ref<Object> parent, const std::string& emoji, float size, Color rays = theme::white);
 // The red dot on the corner of a button that has news.
 Ref<Object> Pip(Ref<Object> parent);
 

@@ -22,6 +22,12 @@ Input::Input() {
     GetWorld().On(World::Stage::Input).Add(this, [this] { BeginFrame(); });
 }
 
+float Input::PinchSpread() const {
+    if (TouchCount() < 2) return 0;
+    Vec2 gap = touches[0].position - touches[1].position;
+    return glm::length(gap) - glm::length(gap - touches[0].delta + touches[1].delta);
+}
+
 void Input::TurnWheel(float notchesAway, Vec2 position) {
     wheelNotches += notchesAway;
     wheelPosition = position;

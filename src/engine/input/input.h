@@ -30,6 +30,9 @@ public:
     const std::vector<Touch>& Touches() const { return touches; }
     int TouchCount() const { return static_cast<int>(touches.size()); }
 
+    // How many pixels further apart the first two fingers are than in the last frame.
+    float PinchSpread() const;
+
     // The primary pointer is the first finger down. It keeps its position after it lifts.
     bool PointerWentDown() const { return primary.began; }
     bool PointerIsHeld() const { return primaryHeld; }
