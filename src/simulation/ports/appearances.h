@@ -60,6 +60,8 @@ public:
     virtual void OnManagerCollect() {}
     // A customer has been served.
     virtual void ShiftQueue() {}
+    // Its panel has closed on a milestone level.
+    virtual void OnBigUpgrade() {}
     virtual void OnResetStore() {}
 };
 
@@ -67,6 +69,9 @@ class IManagerAppearance : public Component {
 public:
     // The manager has reached the vault with money.
     virtual void OnPutInVault() {}
+    // Its panel has closed on a milestone level, or on more boost time.
+    virtual void OnBigUpgrade() {}
+    virtual void OnBoostGained() {}
 };
 
 // What a part of the store knows of its view, which is absent while another location is loaded.
