@@ -29,7 +29,8 @@ void AddLevelHead(LevelPanel& panel, Ref<Object> body, const std::string& emoji)
 
 void AddLevelControls(LevelPanel& panel, const DialogParts& dialog) {
     auto steps = Choices(dialog.body, {"x1", "x10", "x50", "Max"});
-    std::tie(panel.toggle1, panel.toggle10, panel.toggle50, panel.toggleMax) = std::tie(steps[0], steps[1], steps[2], steps[3]);
+    std::tie(panel.toggle1, panel.toggle10, panel.toggle50, panel.toggleMax) =
+        std::tie(steps[0], steps[1], steps[2], steps[3]);
     panel.upgrade = PushButton(dialog.body, "", theme::green, 78);
     Named(panel.upgrade->GetObject(), "upgrade");
     panel.bigUpgradeEffect = Confetti(dialog.card, 60, 1000);

@@ -5,6 +5,7 @@
 #include "content/hud/offer_dialogs.h"
 #include "content/hud/store_dialogs.h"
 #include "content/ui/controls.h"
+#include "content/ui/counters.h"
 #include "engine/core/application.h"
 #include "presentation/hud/best_setup_dial.h"
 #include "presentation/hud/currency_text.h"
@@ -15,59 +16,23 @@ namespace vestiq {
 namespace {
 
 constexpr float kEdge = 14;
-constexpr float kPurseHeight = 48;
 constexpr float kSecondLine = 76;
 
 void Opens(Ref<Button> button, Ref<UI> ui, void (UI::*opener)()) {
     button->onClick.Add(ui, [ui, opener] { (*ui.*opener)(); });
 }
 
-// A dark strip that keeps touches from the store behind it.
-Ref<Object> Strip(Ref<Object> parent, std::string name, float spacing, Insets padding) {
-    auto strip = Backed(Named(Row(parent, spacing, padding), std::move(name)), theme::night, kPurseHeight / 2);
-    Place(strip).Height(kPurseHeight);
-    strip->Add<PointerTrigger>();
-    return strip;
-}
-
-Ref<Button> RoundButton(Ref<Object> parent, std::string name, const SpriteRef& symbol, Color color) {
-    auto face = Named(Row(parent), std::move(name));
-    Place(face).Sized(36, 36);
-    Symbol(face, symbol, 20);
-    auto button = AsButton(face, color, 17, 2);
-    button->tapMargin = 6;
-    return button;
-}
-
-struct Purse {
-    Ref<Image> icon;
-    Ref<CurrencyText> amount;
-    Ref<Button> more;
-};
-
-Purse AddPurse(Ref<Object> parent, const std::string& name, const std::string& emoji, float width) {
-    auto strip = Strip(parent, name, 6, {10, 0, 6, 0});
-    Place(strip).Width(width);
-    auto icon = Icon(strip, emoji, 34);
-    auto amount = Label(strip, "", theme::Ink(26, anchor::left, theme::white));
-    Place(amount).Grow();
-    return {icon, amount->GetObject()->Add<CurrencyText>(), RoundButton(strip, "more " + name, sprites::Plus(), theme::green)};
-}
-
 void AddTopLine(Ref<UI> ui, Ref<Object> parent) {
-    auto line = Named(Row(parent, 10), "top");
-    Place(line).Across(1, kEdge, -kEdge);
-    Purse money = AddPurse(line, "money", "💵", 240), gems = AddPurse(line, "gems", "💎", 190);
-    ui->money = money.amount;
+    auto [line, money, gems] = TopBar(parent);
+    ui->money = money.amount->GetObject()->Add<CurrencyText>();
     ui->moneyIcon = money.icon;
-    ui->gems = gems.amount;
+    ui->gems = gems.amount->GetObject()->Add<CurrencyText>();
     ui->gemIcon = gems.icon;
     Opens(money.more, ui, &UI::OpenMoneyShop);
     Opens(gems.more, ui, &UI::OpenGemShop);
     ui->shopButtons = {money.more->GetObject(), gems.more->GetObject()};
-    Spacer(line);
     ui->settingsButton = AsButton(Named(Row(line), "settings"), theme::white, 15, 4);
-    Place(ui->settingsButton).Sized(kPurseHeight, kPurseHeight);
+    Place(ui->settingsButton).Sized(48, 48);
     Icon(ui->settingsButton->GetObject(), "⚙️", 32);
 }
 
@@ -94,13 +59,15 @@ void AddDial(Ref<UI> ui, Ref<Object> parent) {
 void AddStoreCycler(Ref<UI> ui, Ref<Object> parent) {
     ui->storeCycler = Strip(parent, "stores", 2, {6, 0});
     Place(ui->storeCycler).At(anchor::top, {0, -kSecondLine}).Width(250);
-    Opens(RoundButton(ui->storeCycler, "previous store", sprites::ChevronLeft(), theme::blue), ui, &UI::CycleStoresLeft);
+    Opens(RoundButton(ui->storeCycler, "previous store", sprites::ChevronLeft(), theme::blue), ui,
+          &UI::CycleStoresLeft);
     ui->currentStoreName = Label(ui->storeCycler, "", theme::Ink(20, anchor::centre, theme::white));
     Place(ui->currentStoreName).Grow();
     Opens(RoundButton(ui->storeCycler, "next store", sprites::ChevronRight(), theme::blue), ui, &UI::CycleStoresRight);
 }
 
-Ref<Button> Tab(Ref<Object> parent, std::string name, const std::string& emoji, std::string_view caption, Color color, Ref<Object>& pip) {
+Ref<Button> Tab(Ref<Object> parent, std::string name, const std::string& emoji, std::string_view caption, Color color,
+                Ref<Object>& pip) {
     auto tab = Named(Column(parent, 1, {3, 0}), std::move(name));
     Place(tab).Sized(92, 88);
     Icon(tab, emoji, 46);

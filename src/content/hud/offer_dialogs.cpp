@@ -48,11 +48,13 @@ Ref<RevenueBoostMenu> RevenueBoostDialog(Ref<Object> parent) {
 }
 
 Ref<AccountantMenu> AccountantDialog(Ref<Object> parent) {
-    return Offer<AccountantMenu>(Dialog(parent, "Accountant", theme::purple, kOfferWidth), "Accountant", "🧮", theme::purple);
+    return Offer<AccountantMenu>(Dialog(parent, "Accountant", theme::purple, kOfferWidth), "Accountant", "🧮",
+                                 theme::purple);
 }
 
 Ref<ManagerBoostMenu> ManagerBoostDialog(Ref<Object> parent) {
-    return Offer<ManagerBoostMenu>(Dialog(parent, "Manager Boost", theme::purple, kOfferWidth), "ManagerBoost", "💼", theme::purple);
+    return Offer<ManagerBoostMenu>(Dialog(parent, "Manager Boost", theme::purple, kOfferWidth), "ManagerBoost", "💼",
+                                   theme::purple);
 }
 
 // It opens by itself, so it waits for every step of the tutorial, modal or not.

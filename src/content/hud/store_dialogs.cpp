@@ -18,7 +18,8 @@ namespace {
 // In decibels; the lower end cannot be heard.
 const Vec2 kVolumeRange{-50, 0};
 
-Ref<Text> Multiplier(Ref<Object> parent, std::string_view caption, Color ground, const TextStyle& small, const TextStyle& large) {
+Ref<Text> Multiplier(Ref<Object> parent, std::string_view caption, Color ground, const TextStyle& small,
+                     const TextStyle& large) {
     auto card = Card(parent, ground, 0, 12);
     Place(card).Width(170);
     Label(card, caption, small);
@@ -34,12 +35,15 @@ Ref<PrestigeMenu> PrestigeDialog(Ref<Object> parent) {
     menu->text = Label(dialog.body, "", theme::Prose());
 
     auto change = Row(dialog.body, 16);
-    menu->multiplierFrom = Multiplier(change, "Now", theme::inset, theme::Soft(17, anchor::centre), theme::Ink(38, anchor::centre));
+    menu->multiplierFrom =
+        Multiplier(change, "Now", theme::inset, theme::Soft(17, anchor::centre), theme::Ink(38, anchor::centre));
     menu->arrow = Symbol(change, sprites::TriangleRight(), 30, theme::ink);
-    menu->multiplierTo = Multiplier(change, "After", theme::yellow, theme::Ink(17, anchor::centre), theme::Ink(38, anchor::centre));
+    menu->multiplierTo =
+        Multiplier(change, "After", theme::yellow, theme::Ink(17, anchor::centre), theme::Ink(38, anchor::centre));
     Twinkle(menu->multiplierTo->GetObject()->Parent(), theme::white);
 
-    menu->keepText = Label(dialog.body, "You keep your gems, your boosts and your other stores.", theme::Prose(16, anchor::centre, theme::softInk));
+    menu->keepText = Label(dialog.body, "You keep your gems, your boosts and your other stores.",
+                           theme::Prose(16, anchor::centre, theme::softInk));
     menu->button = PushButton(dialog.body, "", theme::green, 92);
     Named(menu->button->GetObject(), "prestige");
     return menu;
@@ -80,9 +84,16 @@ Ref<UpgradesMenu> UpgradesDialog(Ref<Object> parent) {
 
     menu->moneyIcon = EmojiSprite("💵");
     using enum UpgradeType;
-    for (auto [type, emoji] : {std::pair<UpgradeType, const char*>{CustomerRate, "📣"}, {ManagerCapacity, "💼"}, {OrderSize, "🛍️"},
-                               {AllItemsLevelCap, "🔬"}, {TillUpgradePrice, "🧾"}, {ManagerUpgradePrice, "👔"}, {ThiefReward, "🚨"},
-                               {BronzeVIPReward, "🥉"}, {SilverVIPReward, "🥈"}, {GoldVIPReward, "🥇"}}) {
+    for (auto [type, emoji] : {std::pair<UpgradeType, const char*>{CustomerRate, "📣"},
+                               {ManagerCapacity, "💼"},
+                               {OrderSize, "🛍️"},
+                               {AllItemsLevelCap, "🔬"},
+                               {TillUpgradePrice, "🧾"},
+                               {ManagerUpgradePrice, "👔"},
+                               {ThiefReward, "🚨"},
+                               {BronzeVIPReward, "🥉"},
+                               {SilverVIPReward, "🥈"},
+                               {GoldVIPReward, "🥇"}}) {
         menu->icons[type] = EmojiSprite(emoji);
     }
     return menu;

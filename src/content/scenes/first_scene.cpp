@@ -1,6 +1,7 @@
 #include "content/scenes/first_scene.h"
 
 #include "content/business/business_templates.h"
+#include "content/hud/display.h"
 #include "content/map/map_screen.h"
 #include "content/scenes/fader.h"
 #include "content/shop/shop_panel.h"
@@ -31,6 +32,7 @@ void BuildFirstScene() {
         BuildShop();
         MapScreen map = BuildMapScreen();
         auto business = BuildBusiness(map.map->GetObject());
+        map.map->gameUI = BuildDisplay(business)->gameUI;
         AddLevelLoader(business->GetObject());
         // Until the first location is built, it is an empty scene.
         if (auto scene = business->data->locations.front()->scene; !Scenes::Has(scene)) Scenes::Register(scene, [] {});

@@ -17,6 +17,11 @@ struct TopBarParts {
     CounterParts gems;
 };
 
+// A dark row with round ends, which keeps touches from what lies behind it.
+Ref<Object> Strip(Ref<Object> parent, std::string name, float spacing, Insets padding);
+// A small button to sit at the end of a strip.
+Ref<Button> RoundButton(Ref<Object> parent, std::string name, const SpriteRef& symbol, Color color);
+
 // The money and the gems, in the same place on every screen that shows them.
 TopBarParts TopBar(Ref<Object> parent);
 

@@ -14,7 +14,9 @@ void ActiveBoostButton::SetBoost(Record<BoostDataObject> value) {
 
 double ActiveBoostButton::SecondsLeft() const { return Singleton::Get<Business>()->boosts->GetTimeLeft(boost); }
 
-void ActiveBoostButton::ShowTime() { timeLeft->SetValue(boost->IsPermanent() ? "Permanent" : ToPrettyString(SecondsLeft())); }
+void ActiveBoostButton::ShowTime() {
+    timeLeft->SetValue(boost->IsPermanent() ? "Permanent" : ToPrettyString(SecondsLeft()));
+}
 
 void ActiveBoostButton::OnUpdate() {
     ShowTime();

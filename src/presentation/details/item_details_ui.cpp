@@ -1,6 +1,7 @@
 #include "presentation/details/item_details_ui.h"
 
 #include <limits>
+
 #include "framework/text/time_span_extension.h"
 #include "presentation/details/research_skip.h"
 #include "presentation/details/stepping.h"
@@ -17,8 +18,8 @@ namespace vestiq {
 namespace {
 
 ResearchSkip SkipOf(const Item& item) {
-    return {item.UpgradeTimer().TimeLeft(), item.UpgradeTime(), item.GetStore()->data->rewardedVideoItemUpgradeFastForward,
-            item.UpgradeAdMinimumSkip()};
+    return {item.UpgradeTimer().TimeLeft(), item.UpgradeTime(),
+            item.GetStore()->data->rewardedVideoItemUpgradeFastForward, item.UpgradeAdMinimumSkip()};
 }
 
 void FastForward(Item& item, double seconds) {
@@ -54,13 +55,16 @@ bool ItemDetailsUI::IsResearching() const { return item->Unlocked() && item->IsU
 
 bool ItemDetailsUI::SkipsForFree() const { return item->Level() < Port<IOnboarding>().FreeItemUpgradeSkips(); }
 
-double ItemDetailsUI::GetGemCost() const { return SkipsForFree() ? 0 : SkipOf(*item).GetGemCost(Port<IShop>().GemAdCost()); }
+double ItemDetailsUI::GetGemCost() const {
+    return SkipsForFree() ? 0 : SkipOf(*item).GetGemCost(Port<IShop>().GemAdCost());
+}
 
 void ItemDetailsUI::DoUpgrade() {
     if (!item->Unlocked()) return item->Unlock();
     if (item->CanUpgrade(1)) return item->Upgrade(1);
     if (!IsResearching()) return;
-    Port<IAdvertising>().ShowRewardedVideo([item = item] { FastForward(*item, SkipOf(*item).GetAdSpeedUp()); }, "item_upgrade");
+    Port<IAdvertising>().ShowRewardedVideo([item = item] { FastForward(*item, SkipOf(*item).GetAdSpeedUp()); },
+                                           "item_upgrade");
 }
 
 void ItemDetailsUI::SkipWithGems() {
@@ -84,12 +88,16 @@ void ItemDetailsUI::ShowFigures() {
     bool belowMax = item->Level() < item->MaxLevel(), showsNext = item->Unlocked() && belowMax;
     level->SetValue(item->Unlocked() ? FormatMoney("Level {0}/{1}", item->Level() + 1, item->MaxLevel() + 1)
                                      : FormatMoney("{0}{1:$}", currency, item->UnlockCost()));
-    price->SetValue(FormatMoney(showsNext ? "{0}{1:$} per sale ({0}{2:$})" : "{0}{1:$} per sale", currency, item->Price(), item->NextLevelPrice()));
-    time->SetValue(FormatMoney(showsNext ? "{0:0.#} seconds per sale ({1:0.#})" : "{0:0.#} seconds per sale", item->SaleTime(), item->NextLevelSaleTime()));
+    price->SetValue(FormatMoney(showsNext ? "{0}{1:$} per sale ({0}{2:$})" : "{0}{1:$} per sale", currency,
+                                item->Price(), item->NextLevelPrice()));
+    time->SetValue(FormatMoney(showsNext ? "{0:0.#} seconds per sale ({1:0.#})" : "{0:0.#} seconds per sale",
+                               item->SaleTime(), item->NextLevelSaleTime()));
 
     float progress = item->IsUpgrading() ? item->UpgradeTimer().Progress() : 0;
     slider->SetFillAmount(progress);
-    upgradeTime->SetValue("Research Time: " + (belowMax || item->IsUpgrading() ? ToPrettyString(item->UpgradeTime() * (1.0 - progress)) : "N/A"));
+    upgradeTime->SetValue("Research Time: " + (belowMax || item->IsUpgrading()
+                                                   ? ToPrettyString(item->UpgradeTime() * (1.0 - progress))
+                                                   : "N/A"));
 }
 
 void ItemDetailsUI::ShowButtons() {
@@ -110,7 +118,8 @@ std::string ItemDetailsUI::UpgradeLabel() const {
     if (IsResearching()) {
         if (!Port<IAdvertising>().CanShowRewardedVideo()) return "Loading Video";
         ResearchSkip skip = SkipOf(*item);
-        return skip.timeLeft > skip.chunk ? "Watch ad to skip " + ToPrettyString(skip.GetAdSpeedUp()) : "Watch ad to finish";
+        return skip.timeLeft > skip.chunk ? "Watch ad to skip " + ToPrettyString(skip.GetAdSpeedUp())
+                                          : "Watch ad to finish";
     }
     if (item->Level() >= item->MaxLevel()) return "Max Level";
     if (item->IsAnotherItemBeingUpgraded()) return "Another item is being upgraded";

@@ -35,10 +35,12 @@ void ManagerDetailsUI::OnUpdate() {
     ShowLevel();
     int levels = UpgradeLevels();
     double boost = manager->CapacityMultiplier();
-    capacity->SetValue(FormatMoney("Capacity: {0}{1:$} ({2:$})", manager->GetStore()->Currency(), manager->GetCapacity(0), manager->GetCapacity(levels)) +
+    capacity->SetValue(FormatMoney("Capacity: {0}{1:$} ({2:$})", manager->GetStore()->Currency(),
+                                   manager->GetCapacity(0), manager->GetCapacity(levels)) +
                        (boost > 1 ? FormatMoney(" <color=#6BFF8B>(x{0})</color>", boost) : ""));
     auto showTime = [&](Text& text, std::string_view name, double (Manager::*seconds)(int) const) {
-        text.SetValue(FormatMoney("{0}: {1:0.##}s ({2:0.##}s)", name, (*manager.*seconds)(0), (*manager.*seconds)(levels)));
+        text.SetValue(
+            FormatMoney("{0}: {1:0.##}s ({2:0.##}s)", name, (*manager.*seconds)(0), (*manager.*seconds)(levels)));
     };
     showTime(*travelTime, "Travel Time", &Manager::GetTravelTime);
     showTime(*tillProcessingTime, "Till Processing Time", &Manager::GetTillProcessingTime);

@@ -21,7 +21,9 @@ struct ResearchSkip {
     }
 
     // The gems that stand in for the adverts which would finish it.
-    double GetGemCost(double gemsPerAdvert) const { return (chunk > 0 ? std::ceil(timeLeft / GetAdSpeedUp()) : 1) * gemsPerAdvert; }
+    double GetGemCost(double gemsPerAdvert) const {
+        return (chunk > 0 ? std::ceil(timeLeft / GetAdSpeedUp()) : 1) * gemsPerAdvert;
+    }
 };
 
 }  // namespace vestiq

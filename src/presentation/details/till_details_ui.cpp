@@ -47,7 +47,9 @@ void TillDetailsUI::ShowTakings() {
     double order = till->MoneyPerOrder(0), bonus = earnsBonus ? till->BestSetupMultiplier() : 1;
     std::string perOrder = FormatMoney("{0}{1:$} per Order", store.Currency(), order);
     price->SetValue(earnsBonus ? perOrder + " " + Colored(FormatMoney("(x{0})", bonus), bestSetup) : perOrder);
-    upgradeIncrease->SetValue(till->Unlocked() ? FormatMoney("+{0}{1:$}", store.Currency(), till->MoneyPerOrder(UpgradeLevels()) - order) : "");
+    upgradeIncrease->SetValue(
+        till->Unlocked() ? FormatMoney("+{0}{1:$}", store.Currency(), till->MoneyPerOrder(UpgradeLevels()) - order)
+                         : "");
 
     double takings = store.Simulate(Store::kSetupHorizon).perTill[till->Index()];
     std::string perSecond = FormatMoney("{0}{1:$} / second", store.Currency(), bonus * takings / Store::kSetupHorizon);

@@ -14,9 +14,11 @@ void PrestigeMenu::OnEnable() {
     store = CurrentStore();
     const std::string& name = store->StoreData()->storeName;
     title->SetValue("Prestige - " + name);
-    text->SetValue(store->MaxPrestige() ? "Your " + name + " store is at its maximum prestige level!"
-                                        : "Restart your " + name + " store\nIncrease your income multiplier!\n(It's worth it!)");
-    for (const auto& part : {arrow->GetObject(), multiplierTo->GetObject()->Parent(), button->GetObject(), keepText->GetObject()}) {
+    text->SetValue(store->MaxPrestige()
+                       ? "Your " + name + " store is at its maximum prestige level!"
+                       : "Restart your " + name + " store\nIncrease your income multiplier!\n(It's worth it!)");
+    for (const auto& part :
+         {arrow->GetObject(), multiplierTo->GetObject()->Parent(), button->GetObject(), keepText->GetObject()}) {
         part->SetActive(!store->MaxPrestige());
     }
     multiplierFrom->SetValue(FormatMoney("x{0:$}", store->PrestigeMultiplier()));

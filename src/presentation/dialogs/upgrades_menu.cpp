@@ -42,7 +42,8 @@ void UpgradesMenu::AddRow(Ref<UpgradeManager::Upgrade> upgrade) {
 std::string UpgradesMenu::TitleOf(const UpgradeManager::Upgrade& upgrade) const {
     std::string description = upgrade.data->Description();
     if (IsPerItem(upgrade.data->upgradeType)) return store->Items().at(upgrade.index)->Name() + " " + description;
-    return IsPerTill(upgrade.data->upgradeType) ? fmt::format("Till {0} {1}", upgrade.index + 1, description) : description;
+    return IsPerTill(upgrade.data->upgradeType) ? fmt::format("Till {0} {1}", upgrade.index + 1, description)
+                                                : description;
 }
 
 void UpgradesMenu::Purchase(Ref<UpgradeManager::Upgrade> upgrade, Ref<UpgradeMenuItem> row) {

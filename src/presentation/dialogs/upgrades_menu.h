@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/ui/controls/scroll_view.h"
 #include "presentation/dialogs/panel.h"
 #include "simulation/store/upgrade_manager.h"

@@ -21,7 +21,9 @@ protected:
         double mostSeconds;
         std::string_view kindOfTime = "boost";
 
-        float Share() const { return mostSeconds > 0 ? static_cast<float>(std::min(secondsLeft / mostSeconds, 1.0)) : 0; }
+        float Share() const {
+            return mostSeconds > 0 ? static_cast<float>(std::min(secondsLeft / mostSeconds, 1.0)) : 0;
+        }
     };
 
     virtual Offer CurrentOffer() const = 0;

@@ -13,7 +13,8 @@ namespace vestiq {
 VideoOfferMenu::Offer MarketingMenu::CurrentOffer() const {
     const Customers& customers = *store->GetCustomers();
     return {FormatMoney("Watch a video to run a marketing campaign and get a x{0} customers boost for {1}!",
-                        customers.data->marketingCampaignMultiplier, ToPrettyString(customers.data->marketingCampaignDuration)),
+                        customers.data->marketingCampaignMultiplier,
+                        ToPrettyString(customers.data->marketingCampaignDuration)),
             customers.MarketingTimer().TimeLeft(), customers.data->marketingCampaignMaxDuration};
 }
 

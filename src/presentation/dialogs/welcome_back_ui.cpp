@@ -30,9 +30,10 @@ Routine WelcomeBackUI::Show(double earned, TimeSpan away) {
     requested = false;
     messageBox->Show();
     awayText->SetValue("You were away for " + ToPrettyString(away));
-    messageBox->SetContent(FormatMoney("Your Stores in {0} made {1}{2:$} while you were gone."
-                                       "\n\nWatch a video for <color=green>Double Earnings</color> (+{1}{3:$})",
-                                       VisitedStore().Location()->locationName, VisitedStore().Currency(), earned, Bonus(earned)));
+    messageBox->SetContent(
+        FormatMoney("Your Stores in {0} made {1}{2:$} while you were gone."
+                    "\n\nWatch a video for <color=green>Double Earnings</color> (+{1}{3:$})",
+                    VisitedStore().Location()->locationName, VisitedStore().Currency(), earned, Bonus(earned)));
     BindButtons(earned);
     OnUpdate();
 }

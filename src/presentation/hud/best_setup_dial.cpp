@@ -31,7 +31,9 @@ void BestSetupDial::Turn(float health) { healthDial->SetLocalRotation(Euler(0, 0
 
 void BestSetupDial::MoveNeedle() {
     healthTween.Stop();
-    healthTween = Tween(previousHealth, currentHealth, kSwingSeconds).OnUpdate([this](float health) { Turn(health); }).Start(this);
+    healthTween = Tween(previousHealth, currentHealth, kSwingSeconds)
+                      .OnUpdate([this](float health) { Turn(health); })
+                      .Start(this);
     previousHealth = currentHealth;
     if (currentHealth != 1) return;
     reachedMaxHealthFX->Play();

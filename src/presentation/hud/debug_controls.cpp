@@ -1,6 +1,7 @@
 #include "presentation/hud/debug_controls.h"
 
 #include <cmath>
+
 #include "simulation/business.h"
 
 namespace vestiq {
@@ -15,7 +16,8 @@ constexpr double kHoldFactor = 1.1;
 void DebugControls::OnStart() {
     business = Singleton::Get<Business>();
     slider->SetValue(static_cast<float>(std::pow(business->TimeMultiplier(), 1 / exponent) - 1));
-    slider->onValueChanged.Add(this, [this](float value) { business->SetTimeMultiplier(std::pow(value + 1.0, exponent)); });
+    slider->onValueChanged.Add(this,
+                               [this](float value) { business->SetTimeMultiplier(std::pow(value + 1.0, exponent)); });
 }
 
 void DebugControls::OnUpdate() {

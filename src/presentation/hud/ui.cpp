@@ -1,6 +1,7 @@
 #include "presentation/hud/ui.h"
 
 #include <algorithm>
+
 #include "presentation/boosts/boost_inventory.h"
 #include "presentation/details/item_details_ui.h"
 #include "presentation/details/manager_details_ui.h"
@@ -103,7 +104,8 @@ void UI::CycleStores(bool left) {
 
 void UI::OnUpdate() {
     const Store& store = *GetStore();
-    storeCycler->SetActive(std::ranges::count_if(business->GetStores(store.Location()), [](const auto& each) { return each->Unlocked(); }) > 1);
+    storeCycler->SetActive(std::ranges::count_if(business->GetStores(store.Location()),
+                                                 [](const auto& each) { return each->Unlocked(); }) > 1);
     currentStoreName->SetValue(store.StoreData()->storeName);
     ShowAmounts(store);
     ShowPips(store);
