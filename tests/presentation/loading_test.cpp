@@ -15,7 +15,8 @@ using testing::ElementsAre;
 class LoaderTest : public WorldTest {
 protected:
     LoaderTest() {
-        for (std::string name : {"town", "beach"}) Scenes::Register(name, [this, name] { happened.push_back("built " + name); });
+        for (std::string name : {"town", "beach"})
+            Scenes::Register(name, [this, name] { happened.push_back("built " + name); });
         auto holder = Object::Create("business");
         holder->KeepAcrossLoads();
         world.BuildWhole([&] { AddLevelLoader(holder); });

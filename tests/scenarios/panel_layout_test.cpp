@@ -53,7 +53,11 @@ protected:
         CheckAndClose("revenue");
         ui->WelcomeBack(store->Money(), TimeSpan(100'000));
         CheckAndClose("welcome");
-        for (auto [tab, inner] : {std::pair("upgrades", ""), {"prestige", ""}, {"settings", ""}, {"trends", "Accountant"}, {"boosts", Rich() ? "Use" : ""}}) {
+        for (auto [tab, inner] : {std::pair("upgrades", ""),
+                                  {"prestige", ""},
+                                  {"settings", ""},
+                                  {"trends", "Accountant"},
+                                  {"boosts", Rich() ? "Use" : ""}}) {
             Tap(tab);
             CheckAndClose(tab, inner);
         }

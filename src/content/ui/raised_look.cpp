@@ -5,8 +5,11 @@
 
 namespace vestiq {
 
+// The control is the last handler on the object, after its sound.
 void RaisedLook::OnStart() {
-    control = Get<PointerHandler>();
+    for (const auto& component : GetObject()->Components()) {
+        if (auto handler = Ref<Component>(component.get()).As<PointerHandler>()) control = handler;
+    }
     plate = Get<Image>();
 }
 

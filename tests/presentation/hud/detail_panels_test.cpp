@@ -19,10 +19,12 @@ TEST(ResearchSkipTest, AdvertsSkipWholeChunksAndGemsStandInForThem) {
 }
 
 TEST(LevelPanelTest, MilestonesComeEvery25LevelsAndThenEvery100) {
-    for (auto [from, to, big] : {std::tuple(23, 24, true), {24, 30, false}, {98, 99, true}, {99, 150, false}, {150, 199, true}}) {
+    for (auto [from, to, big] :
+         {std::tuple(23, 24, true), {24, 30, false}, {98, 99, true}, {99, 150, false}, {150, 199, true}}) {
         EXPECT_EQ(LevelPanel::IsBigUpgrade(from, to), big) << from;
     }
-    for (auto [level, fill] : {std::pair(4, 0.2f), {24, 0}, {99, 0}, {149, 0.5f}}) EXPECT_FLOAT_EQ(LevelPanel::FillAmount(level), fill);
+    for (auto [level, fill] : {std::pair(4, 0.2f), {24, 0}, {99, 0}, {149, 0.5f}})
+        EXPECT_FLOAT_EQ(LevelPanel::FillAmount(level), fill);
 }
 
 TEST_F(DetailPanelsTest, ATillIsUpgradedByTheChosenStepAndCelebratesAMilestone) {
@@ -120,14 +122,18 @@ TEST_F(DetailPanelsTest, TheFirstResearchesAreSkippedForNothing) {
 
 TEST_F(DetailPanelsTest, TheManagerIsBoostedByAVideo) {
     ui->OpenManagerDetails(manager);
-    EXPECT_THAT(Read(), HasSubstr("Capacity: $100 (1.1K)\nTravel Time: 2s (2s)\nTill Processing Time: 1s (1s)\nTotalling Time: 3s (3s)"));
+    EXPECT_THAT(
+        Read(),
+        HasSubstr(
+            "Capacity: $100 (1.1K)\nTravel Time: 2s (2s)\nTill Processing Time: 1s (1s)\nTotalling Time: 3s (3s)"));
     TapOn("Capacity x2");
     EXPECT_THAT(Read(), HasSubstr("Watch a video to get a x2 capacity boost for 5m!\n0s\n10m maximum boost time"));
     TapOn("Watch");
     adverts.reward();
     TapOn("close");
     EXPECT_THAT(Read(), HasSubstr("Capacity: $100 (1.1K) (x2)"));
-    EXPECT_THAT(tutorial.events, IsSupersetOf({OnboardingEvent::OpenManagerBoostMenu, OnboardingEvent::FinishManagerBoostOnboarding}));
+    EXPECT_THAT(tutorial.events,
+                IsSupersetOf({OnboardingEvent::OpenManagerBoostMenu, OnboardingEvent::FinishManagerBoostOnboarding}));
 }
 
 }  // namespace

@@ -25,9 +25,12 @@ TEST_F(DialogsTest, EachOfferShowsItsVideoAndItsBarRisesWithTheReward) {
         TapOn("trends");
         TapOn("Accountant");
     };
-    for (const Case& offer : {Case{[&] { ui->OpenMarketingMenu(); }, ui->marketingMenu, "marketing", OnboardingEvent::FinishMarketingOnboarding},
-                              Case{[&] { ui->OpenRewardedVideoBonusMenu(); }, ui->revenueBoostMenu, "profit_bonus", OnboardingEvent::FinishBoostOnboarding},
-                              Case{openAccountant, ui->trends->accountantMenu, "accountant", OnboardingEvent::FinishTrendsOnboarding}}) {
+    for (const Case& offer :
+         {Case{[&] { ui->OpenMarketingMenu(); }, ui->marketingMenu, "marketing",
+               OnboardingEvent::FinishMarketingOnboarding},
+          Case{[&] { ui->OpenRewardedVideoBonusMenu(); }, ui->revenueBoostMenu, "profit_bonus",
+               OnboardingEvent::FinishBoostOnboarding},
+          Case{openAccountant, ui->trends->accountantMenu, "accountant", OnboardingEvent::FinishTrendsOnboarding}}) {
         SCOPED_TRACE(offer.placement);
         adverts.ready = false;
         offer.open();
@@ -92,7 +95,8 @@ TEST_F(DialogsTest, ATrendShowsWholePerCentsForUnlockedItemsOnly) {
     ASSERT_THAT(rows, SizeIs(store->Items().size()));
     EXPECT_TRUE(rows[1]->lockImage->IsRunning() && !rows[1]->value->IsRunning());
     TrendItemUI& row = *rows[0];
-    for (auto [weight, text, color] : {std::tuple(0.755f, "-24%", row.negative), {1, "+0%", row.neutral}, {1.5f, "+50%", row.positive}}) {
+    for (auto [weight, text, color] :
+         {std::tuple(0.755f, "-24%", row.negative), {1, "+0%", row.neutral}, {1.5f, "+50%", row.positive}}) {
         row.Refresh(weight);
         EXPECT_EQ(row.value->Value(), text);
         EXPECT_EQ(row.value->GetColor(), color);
@@ -123,7 +127,9 @@ TEST_F(DialogsTest, AWelcomeWaitsItsTurnKeepsItsFiguresAndDoublesThemExactly) {
     EXPECT_THAT(Read(), Not(HasSubstr("away")));
 
     lesson->Destroy();
-    EXPECT_THAT(Read(), AllOf(HasSubstr("You were away for 2h"), HasSubstr("made $1.2K while you were gone.\n\nWatch a video for Double Earnings (+$1.2K)")));
+    EXPECT_THAT(Read(),
+                AllOf(HasSubstr("You were away for 2h"),
+                      HasSubstr("made $1.2K while you were gone.\n\nWatch a video for Double Earnings (+$1.2K)")));
     TapOn("Collect");
     ui->WelcomeBack(300, TimeSpan(kHour));
     TapOn("Watch");
@@ -153,7 +159,7 @@ TEST_F(DialogsTest, AnOwnedBoostIsConfirmedRunsAndLeavesTheList) {
 
     TapOn("Get Boosts");
     business->boosts->Add(Boost("boost-revenue-forever"));
-    EXPECT_THAT(Read(), HasSubstr("+50%\n+50% revenue in every store\nPermanent\n"));
+    EXPECT_THAT(Read(), ContainsRegex("Running\n\\+50%\n.*\nPermanent\n"));
     EXPECT_THAT(shop.calls, ElementsAre("open boosts"));
 }
 

@@ -1,11 +1,12 @@
-#include "engine/core/application.h"
-#include "engine/input/input.h"
 #include "content/hud/display.h"
+
+#include "engine/core/application.h"
+#include "engine/core/frame_time.h"
+#include "engine/input/input.h"
 #include "presentation/details/till_details_ui.h"
 #include "presentation/hud/best_setup_dial.h"
 #include "presentation/hud/currency_text.h"
 #include "presentation/hud/display_fixture.h"
-#include "engine/core/frame_time.h"
 #include "simulation/restriction.h"
 
 namespace vestiq {
@@ -26,7 +27,8 @@ TEST_F(DisplayTest, MoneyCountsUpInHalfASecondOfRealTime) {
 TEST_F(DisplayTest, PipsAnnounceWhatCanBeDone) {
     auto pips = [&] {
         Step();
-        return std::vector{ui->storesPip->IsActive(), ui->resetPip->IsActive(), ui->upgradesPip->IsActive(), ui->boostsPip->IsActive()};
+        return std::vector{ui->storesPip->IsActive(), ui->resetPip->IsActive(), ui->upgradesPip->IsActive(),
+                           ui->boostsPip->IsActive()};
     };
     EXPECT_THAT(pips(), Each(false));
     store->SetStoreMoney(500);
@@ -50,7 +52,10 @@ TEST_F(DisplayTest, TheCyclerAppearsWithASecondStoreAndGoesRound) {
 
 TEST_F(DisplayTest, TheDialWaitsForItsLessonAndCelebratesTheBestSetupOnce) {
     Patch("customers", R"({"customersPerSecond": 0.25})");
-    auto needle = [&] { return Degrees(std::atan2(Affine::Of(*ui->dial->healthDial).xAxis.y, Affine::Of(*ui->dial->healthDial).xAxis.x)); };
+    auto needle = [&] {
+        return Degrees(
+            std::atan2(Affine::Of(*ui->dial->healthDial).xAxis.y, Affine::Of(*ui->dial->healthDial).xAxis.x));
+    };
     Settle();
     EXPECT_EQ(ui->dial->CurrentHealth(), 1);
     EXPECT_NEAR(needle(), -100, 0.1);
