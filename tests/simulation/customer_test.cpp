@@ -1,4 +1,4 @@
-#include "balance/floor_plan.h"
+#include "balance/bare_store_view.h"
 #include "engine/navigation/navigation_agent.h"
 #include "simulation/fixture.h"
 #include "simulation/security_guard.h"
@@ -20,12 +20,12 @@ protected:
 };
 
 TEST_F(CustomerTest, WalksToItsItemAndItsTillPaysAndLeaves) {
-    auto plan = FloorPlan::Watch(store);
+    auto view = BareStoreView::Watch(store);
     auto customer = Admit();
     auto figure = customer->Appearance();
     RunUntil(customer, WaitingToBeServed);
     EXPECT_EQ(customer->GetTill(), TillAt(0));
-    EXPECT_LT(glm::distance(figure->GetObject()->Position(), plan->PointFor(*customer, CustomerDestination::Queue)),
+    EXPECT_LT(glm::distance(figure->GetObject()->Position(), view->PointFor(*customer, CustomerDestination::Queue)),
               0.2f);
     RunUntil(customer, Leaving);
     EXPECT_EQ(Takings(), 5);
@@ -34,13 +34,13 @@ TEST_F(CustomerTest, WalksToItsItemAndItsTillPaysAndLeaves) {
 }
 
 TEST_F(CustomerTest, GoesOnWhenItsLocationIsLeftAndIsShownAgainOnReturn) {
-    auto plan = FloorPlan::Watch(store);
+    auto view = BareStoreView::Watch(store);
     auto customer = Admit();
     RunUntil(customer, TravellingToItem);
-    plan->GetObject()->Destroy();
+    view->GetObject()->Destroy();
     RunUntil(customer, Queueing);
     EXPECT_FALSE(customer->Appearance());
-    FloorPlan::Watch(store);
+    BareStoreView::Watch(store);
     RunUntil(customer, Leaving);
     EXPECT_TRUE(customer->Appearance());
     EXPECT_EQ(Takings(), 5);
@@ -81,7 +81,7 @@ TEST_F(CustomerTest, ChangingATillsItemSendsItsQueueAwayUnserved) {
 TEST_F(CustomerTest, AVipComesOnlyToAShownStoreWaitsForTheLessonAndPaysItsFactor) {
     customers->CreateVIP();
     EXPECT_FALSE(First());
-    FloorPlan::Watch(store);
+    BareStoreView::Watch(store);
     tutorial.running = {Lesson::VIP};
     customers->CreateVIP();
     auto vip = First();
@@ -96,7 +96,7 @@ TEST_F(CustomerTest, AVipComesOnlyToAShownStoreWaitsForTheLessonAndPaysItsFactor
 
 TEST_F(CustomerTest, ThievesKeepComingOnceTheLessonIsLearntAndBuyNothing) {
     Patch("customers", R"({"thiefPeriod": 40, "thiefPeriodVariance": 0})");
-    FloorPlan::Watch(store);
+    BareStoreView::Watch(store);
     int escapes = 0;
     auto listener = Object::Create("alarm")->Add<GameEventListener>();
     listener->response = {[&] { ++escapes; }};
@@ -109,9 +109,9 @@ TEST_F(CustomerTest, ThievesKeepComingOnceTheLessonIsLearntAndBuyNothing) {
 }
 
 TEST_F(CustomerTest, TheGuardLeadsAThiefAwayInItsOwnTime) {
-    auto plan = FloorPlan::Watch(store);
-    auto post = Object::Create("guard", plan->GetObject());
-    post->SetLocalPosition({0, 0, 10});
+    auto view = BareStoreView::Watch(store);
+    auto post = Object::Create("guard", view->GetObject());
+    post->SetLocalPosition({0, 0, -10});
     post->Add<NavigationAgent>();
     auto guard = post->Add<SecurityGuard>();
     customers->CreateThief();
@@ -125,7 +125,7 @@ TEST_F(CustomerTest, TheGuardLeadsAThiefAwayInItsOwnTime) {
     Run(15);
     EXPECT_EQ(guard->CurrentState(), SecurityGuard::State::Idle);
     EXPECT_FALSE(thief);
-    EXPECT_LT(glm::distance(post->LocalPosition(), Vec3(0, 0, 10)), 0.2f);
+    EXPECT_LT(glm::distance(post->LocalPosition(), Vec3(0, 0, -10)), 0.2f);
 }
 
 using TrendsTest = SimulationTest;

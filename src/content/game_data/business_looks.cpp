@@ -75,7 +75,7 @@ void DressBoost(BoostDataObject& boost) {
 }
 
 void SetHabits(CustomerDataObject& shopper) {
-    shopper.speed = 2.8;
+    shopper.speed = 3;
     shopper.speedVariance = 0.1f;
     shopper.browsingTime = 2.5f;
     shopper.browsingTimeVariance = 0.5f;

@@ -1,4 +1,4 @@
-#include "balance/floor_plan.h"
+#include "balance/bare_store_view.h"
 
 #include "engine/navigation/navigation_agent.h"
 #include "simulation/customers/customer.h"
@@ -9,23 +9,23 @@
 namespace vestiq {
 namespace {
 
-// One row for each item and till, from the entrance at the far end towards the viewer.
-constexpr float kFirstRow = 20;
-constexpr float kRowSpacing = 2.6f;
+// The real store's distances, with one row for each item and till.
+constexpr float kFirstRow = -6.6f;
+constexpr float kRowSpacing = 4.05f;
 constexpr float kShelves = -3;
-constexpr float kQueueFront = 2;
+constexpr float kQueueFront = 2.4f;
 constexpr float kQueueSpacing = 0.7f;
 constexpr float kQueueEnd = -1.5f;
-constexpr float kDoor = -5;
+constexpr Vec3 kStreet{-8.6f, 0, 2.3f};
 constexpr float kStoreSpacing = 40;
 
 class Figure : public ICustomerAppearance {
 public:
-    Figure(Ref<FloorPlan> plan, Ref<Customer> customer) : plan(plan), customer(customer) {}
+    Figure(Ref<BareStoreView> view, Ref<Customer> customer) : view(view), customer(customer) {}
 
     Ref<NavigationAgent> Agent() const override { return Get<NavigationAgent>(); }
-    void SetDestination(CustomerDestination to) override { Agent()->SetDestination(plan->PointFor(*customer, to)); }
-    void PlaceAt(CustomerDestination at) override { Agent()->Warp(plan->PointFor(*customer, at)); }
+    void SetDestination(CustomerDestination to) override { Agent()->SetDestination(view->PointFor(*customer, to)); }
+    void PlaceAt(CustomerDestination at) override { Agent()->Warp(view->PointFor(*customer, at)); }
     void Browse() override { Agent()->SetSpeed(static_cast<float>(customer->data->Speed())); }
 
 private:
@@ -35,29 +35,29 @@ private:
         Agent()->SetSpeed(static_cast<float>(Agent()->RemainingDistance() / left));
     }
 
-    Ref<FloorPlan> plan;
+    Ref<BareStoreView> view;
     Ref<Customer> customer;
 };
 
 }  // namespace
 
-Ref<FloorPlan> FloorPlan::Watch(Ref<Store> store) {
-    auto object = Object::Create("Floor plan");
+Ref<BareStoreView> BareStoreView::Watch(Ref<Store> store) {
+    auto object = Object::Create("Bare store");
     object->SetPosition({kStoreSpacing * static_cast<float>(store->Index()), 0, 0});
-    object->Add<NavigationSurface>()->floors = {{{-5.5f, 0, 0}, {5.5f, 0, 26}}};
-    auto plan = object->Add<FloorPlan>();
-    plan->manager = Object::Create("Manager", object)->Add<NavigationAgent>();
-    store->SetAppearance(plan);
-    return plan;
+    object->Add<NavigationSurface>()->floors = {{{-10, 0, -38.4f}, {6.4f, 0, 3.6f}}};
+    auto view = object->Add<BareStoreView>();
+    view->manager = Object::Create("Manager", object)->Add<NavigationAgent>();
+    store->SetAppearance(view);
+    return view;
 }
 
-Ref<ICustomerAppearance> FloorPlan::CreateFigure(Ref<Customer> customer) {
+Ref<ICustomerAppearance> BareStoreView::CreateFigure(Ref<Customer> customer) {
     auto object = Object::Create("Figure", GetObject());
     object->Add<NavigationAgent>();
     return object->Add<Figure>(this, customer);
 }
 
-Vec3 FloorPlan::PointFor(const Customer& customer, CustomerDestination destination) const {
+Vec3 BareStoreView::PointFor(const Customer& customer, CustomerDestination destination) const {
     auto place = static_cast<float>(customer.GetObject()->SiblingIndex());
     switch (destination) {
         case CustomerDestination::Browse:
@@ -74,10 +74,10 @@ Vec3 FloorPlan::PointFor(const Customer& customer, CustomerDestination destinati
         case CustomerDestination::Exit:
             break;
     }
-    return InRow(-1, kDoor);
+    return GetObject()->ToWorld(kStreet);
 }
 
-Vec3 FloorPlan::InRow(int row, float x) const {
+Vec3 BareStoreView::InRow(int row, float x) const {
     return GetObject()->ToWorld({x, 0, kFirstRow - kRowSpacing * static_cast<float>(row)});
 }
 

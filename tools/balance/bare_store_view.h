@@ -8,10 +8,10 @@ class Store;
 
 // A store's view with nothing to look at: only the ground, and figures who walk the distances of the real one.
 // With it a store trades as it does while the player watches.
-class FloorPlan : public IStoreAppearance {
+class BareStoreView : public IStoreAppearance {
 public:
-    // Binds a new plan to the store. Destroying the plan's object leaves the store unwatched again.
-    static Ref<FloorPlan> Watch(Ref<Store> store);
+    // Binds a new view to the store. Destroying the view's object leaves the store unwatched again.
+    static Ref<BareStoreView> Watch(Ref<Store> store);
 
     Vec3 PointFor(const Customer& customer, CustomerDestination destination) const;
 
