@@ -1,46 +1,16 @@
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <string_view>
-#include <type_traits>
-
-#include <fmt/core.h>
+#include "framework/text/large_number_formatter.h"
 
 namespace vestiq {
 
-class MoneyFormatter {
-public:
-    // With the format "$", the short money text: 999, 1.5K, 2.35M, 1aa. With one like "0.##", that many decimals at
-    // most. With none, the plain number.
-    static std::string Format(std::string_view format, double value);
+// Money is written as any other large number is.
+using MoneyFormatter = LargeNumberFormatter;
 
-    // A number on its way through FormatMoney.
-    struct Number {
-        double value;
-    };
-};
-
-// Fills a format such as "{0}{1:$}" or "{0:0.#} seconds"; its doubles and floats go through MoneyFormatter.
+// Fills a format such as "{0}{1:$}": a currency, then an amount.
 template <class... Args>
 std::string FormatMoney(std::string_view format, const Args&... values) {
-    auto fill = [format](const auto&... args) { return fmt::vformat(format, fmt::make_format_args(args...)); };
-    return fill(std::conditional_t<std::is_floating_point_v<Args>, MoneyFormatter::Number, const Args&>{values}...);
+    return FormatLargeNumber(format, values...);
 }
 
 }  // namespace vestiq
-
-template <>
-struct fmt::formatter<vestiq::MoneyFormatter::Number> {
-    std::string_view pattern;
-
-    constexpr auto parse(format_parse_context& context) {
-        std::string_view rest(context.begin(), context.end());
-        pattern = rest.substr(0, rest.find('}'));
-        return context.begin() + pattern.size();
-    }
-
-    auto format(vestiq::MoneyFormatter::Number number, format_context& context) const {
-        return std::ranges::copy(vestiq::MoneyFormatter::Format(pattern, number.value), context.out()).out;
-    }
-};

@@ -99,7 +99,7 @@ TEST_F(KernelTest, MoneyIsWrittenShort) {
     for (const auto& [amount, text] : texts) EXPECT_EQ(FormatMoney("{0:$}", amount), text);
     Culture::SetDecimalSeparator(",");
     EXPECT_EQ(FormatMoney("{0}{1:$} x{2} in {3:0.#}s, {4} left", std::string("€"), 1234.5, 2.0, 1.26f, 3),
-              "€1,23K x2 in 1,3s, 3 left");
+              "€1,23K x2 in 1.3s, 3 left");
 }
 
 TEST_F(KernelTest, ARestrictionIsBlockedByOthersFlagsUnlessTheyCarryAPermission) {

@@ -51,7 +51,7 @@ Ref<Object> Notice(Ref<Object> parent, std::string_view text) {
 Ref<InactiveBoostContent> Confirmation(Ref<Object> parent) {
     auto dialog = Dialog(parent, "Use Boost", theme::purple, 420);
     auto popup = AddPanel<InactiveBoostContent>(dialog, "UseBoost");
-    popup->view.icon = Prize(dialog.body, "", theme::prizeSize, theme::purple.WithAlpha(0.5f));
+    popup->view.icon = Emblem(dialog.body, "", theme::purple);
     auto line = Row(dialog.body, 14);
     popup->view.multiplier = Label(line, "", theme::Ink(40));
     popup->view.duration = Label(Pill(line, theme::purple, 40), "", theme::Bright(20));
@@ -80,7 +80,7 @@ Ref<BoostInventory> BoostsDialog(Ref<Object> parent) {
     Instantiate(OwnedRow, inventory->inactiveContainer)->SetActive(false);
 
     auto shop = PushButton(dialog.body, "Get Boosts", theme::blue, 66);
-    LeadingIcon(shop, "🛒");
+    LeadingIcon(shop, "🛍️");
     shop->onClick.Add(inventory, [inventory] { inventory->OpenShop(); });
     inventory->content = Confirmation(dialog.root);
     return inventory;

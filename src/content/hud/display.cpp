@@ -81,12 +81,12 @@ void AddTabs(Ref<UI> ui, Ref<Object> parent) {
     Place(tabs).At(anchor::bottom, {0, kEdge});
     ui->storesButton = Tab(tabs, "map", "🗺️", "Map", theme::blue, ui->storesPip);
     ui->upgradesButton = Tab(tabs, "upgrades", "📈", "Upgrades", theme::green, ui->upgradesPip);
-    auto prestige = Tab(tabs, "prestige", "👑", "", theme::yellow, ui->resetPip);
+    auto prestige = Tab(tabs, "prestige", "🚀", "", theme::yellow, ui->resetPip);
     ui->resetButtons = {prestige};
     ui->resetButtonGroup = prestige->GetObject();
     ui->resetMoney = prestige->Label();
     ui->boostsButton = Tab(tabs, "boosts", "⚡", "Boosts", theme::purple, ui->boostsPip);
-    auto shop = Tab(tabs, "shop", "🛒", "Shop", theme::red, ui->shopPip);
+    auto shop = Tab(tabs, "shop", "🛍️", "Shop", theme::red, ui->shopPip);
     Opens(shop, ui, &UI::OpenShop);
     ui->shopButton = shop->GetObject();
     ui->shopButtons.push_back(ui->shopButton);

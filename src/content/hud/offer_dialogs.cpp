@@ -19,7 +19,7 @@ Ref<Button> WatchButton(Ref<Object> parent) {
 template <class Menu>
 Ref<Menu> Offer(const DialogParts& dialog, std::string name, const std::string& emoji, Color color) {
     auto menu = AddPanel<Menu>(dialog, std::move(name));
-    Prize(dialog.body, emoji, theme::prizeSize, color.WithAlpha(0.5f));
+    Emblem(dialog.body, emoji, color);
     menu->main = Label(dialog.body, "", theme::Prose());
 
     auto clock = Card(dialog.body);
@@ -68,7 +68,7 @@ Ref<WelcomeBackUI> WelcomeBackDialog(Ref<Object> parent) {
     welcome->minTime = kShortestAbsence;
     welcome->messageBox = box;
 
-    Prize(dialog.body, "💵", theme::prizeSize, theme::yellow);
+    Emblem(dialog.body, "💵");
     welcome->awayText = Label(dialog.body, "", theme::Ink(26, anchor::centre));
     box->title = dialog.title;
     box->content = Label(Card(dialog.body), "", theme::Prose());

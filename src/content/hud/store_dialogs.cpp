@@ -31,7 +31,7 @@ Ref<PrestigeMenu> PrestigeDialog(Ref<Object> parent) {
     Restrict(dialog, Restriction::OnboardingPrestige);
     auto menu = AddPanel<PrestigeMenu>(dialog, "Prestige");
     menu->title = dialog.title;
-    menu->storeIcon = Prize(dialog.body, "", theme::prizeSize, theme::yellow);
+    menu->storeIcon = Emblem(dialog.body, "");
     menu->text = Label(dialog.body, "", theme::Prose());
 
     auto change = Row(dialog.body, 16);
@@ -40,7 +40,7 @@ Ref<PrestigeMenu> PrestigeDialog(Ref<Object> parent) {
     menu->arrow = Symbol(change, sprites::TriangleRight(), 30, theme::ink);
     menu->multiplierTo =
         Multiplier(change, "After", theme::yellow, theme::Ink(17, anchor::centre), theme::Ink(38, anchor::centre));
-    Twinkle(menu->multiplierTo->GetObject()->Parent(), theme::white);
+    Twinkle(menu->multiplierTo->GetObject()->Parent(), theme::white)->GetObject()->SetSiblingIndex(0);
 
     menu->keepText = Label(dialog.body, "You keep your gems, your boosts and your other stores.",
                            theme::Prose(16, anchor::centre, theme::softInk));
@@ -79,14 +79,14 @@ Ref<UpgradesMenu> UpgradesDialog(Ref<Object> parent) {
     menu->scrollRect = list.view;
     menu->list = list.rows;
     menu->none = Column(dialog.body);
-    Prize(menu->none, "🏆", theme::prizeSize, theme::yellow);
+    Emblem(menu->none, "🏆");
     Label(menu->none, "This store has every upgrade.", theme::Prose());
 
-    menu->moneyIcon = EmojiSprite("💵");
+    menu->moneyIcon = EmojiSprite("🪙");
     using enum UpgradeType;
     for (auto [type, emoji] : {std::pair<UpgradeType, const char*>{CustomerRate, "📣"},
                                {ManagerCapacity, "💼"},
-                               {OrderSize, "🛍️"},
+                               {OrderSize, "🧺"},
                                {AllItemsLevelCap, "🔬"},
                                {TillUpgradePrice, "🧾"},
                                {ManagerUpgradePrice, "👔"},

@@ -48,6 +48,12 @@ DialogParts Dialog(Ref<Object> parent, std::string_view title, Color color, floa
     return dialog;
 }
 
+Ref<Image> Emblem(Ref<Object> body, const std::string& emoji, Color rays) {
+    auto icon = Prize(body, emoji, 92, rays.WithAlpha(0.6f));
+    Place(icon->GetObject()->Parent()).Height(138);
+    return icon;
+}
+
 void HideOnDismiss(const DialogParts& dialog) {
     for (const auto& button : {dialog.close, dialog.background}) {
         button->onClick.Add(dialog.root, [root = dialog.root] { root->SetActive(false); });

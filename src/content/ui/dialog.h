@@ -21,6 +21,9 @@ struct DialogParts {
 // A card with a coloured header, in the middle of a veil. Nothing is wired: see HideOnDismiss.
 DialogParts Dialog(Ref<Object> parent, std::string_view title, Color color, float width = theme::dialogWidth);
 
+// A large icon before coloured rays, to head a dialog that gives or offers something.
+Ref<Image> Emblem(Ref<Object> body, const std::string& emoji, Color rays = theme::yellow);
+
 // Lets the close button and the veil hide a dialog that has no component to do so.
 void HideOnDismiss(const DialogParts& dialog);
 

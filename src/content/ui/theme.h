@@ -32,7 +32,6 @@ inline constexpr float cardRadius = 18;
 inline constexpr float dialogRadius = 26;
 inline constexpr float dialogWidth = 492;
 inline constexpr float buttonHeight = 72;
-inline constexpr float prizeSize = 96;
 // The least that a finger can be asked to hit.
 inline constexpr float touchSize = 46;
 

@@ -68,7 +68,7 @@ void DrawInterface(Size size) {
         painter.Clear();
         Shared<Interface>().Visit([&](const Shown& shown) { painter.Add(shown); });
         if (!Shared<Atlas>().Full() || restarts == kMostAtlasRestarts) break;
-        Shared<Atlas>().StartOver();
+        Shared<Atlas>().StartOver(restarts > 0);
     }
     painter.Draw(size);
 }

@@ -6,6 +6,7 @@ namespace vestiq {
 namespace {
 
 constexpr int kFirstSide = 1024;
+constexpr int kModestSide = 2048;
 constexpr int kLargestSide = 4096;
 constexpr int kShelfStep = 8;
 
@@ -19,7 +20,10 @@ const Atlas::Entry& Atlas::Find(Key key, const std::function<Picture()>& paint) 
     return found->second;
 }
 
-void Atlas::StartOver() { Reset(std::min(texture->raster.Extent().x * 2, kLargestSide)); }
+void Atlas::StartOver(bool mustGrow) {
+    int side = texture->raster.Extent().x;
+    Reset(mustGrow || side < kModestSide ? std::min(side * 2, kLargestSide) : side);
+}
 
 void Atlas::Reset(int side) {
     texture = std::make_shared<Texture>(Raster(Size(side)));

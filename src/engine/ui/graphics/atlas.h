@@ -42,8 +42,8 @@ public:
 
     // True once a picture has found no room; its entry is not to be drawn.
     bool Full() const { return full; }
-    // Forgets every entry and grows, up to a limit.
-    void StartOver();
+    // Forgets every entry. It grows to a modest size by itself, and beyond that only when it must.
+    void StartOver(bool mustGrow = false);
     // Changes whenever the entries given out so far stop being valid.
     int Generation() const { return generation; }
 

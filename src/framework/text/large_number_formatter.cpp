@@ -1,4 +1,4 @@
-#include "simulation/money_formatter.h"
+#include "framework/text/large_number_formatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,19 +14,26 @@ std::string Suffix(int thousands) {
     return {static_cast<char>('a' + (thousands - 5) / 26), static_cast<char>('a' + (thousands - 5) % 26)};
 }
 
-std::string MoneyText(double amount) {
+std::string ShortText(double amount) {
     if (amount < 1000 || !std::isfinite(amount)) return FormatDecimal(amount, 2);
     int thousands = static_cast<int>(std::log10(amount) / 3);
     return FormatDecimal(amount / std::pow(10.0, 3 * thousands), 2) + Suffix(thousands);
 }
 
+std::string WithPoint(std::string number) {
+    const std::string& separator = Culture::DecimalSeparator();
+    size_t at = number.find(separator);
+    return at == std::string::npos ? number : number.replace(at, separator.size(), ".");
+}
+
 }  // namespace
 
-std::string MoneyFormatter::Format(std::string_view format, double value) {
-    if (format == "$") return MoneyText(value);
-    if (format.empty()) return FormatNumber(value);
+std::string LargeNumberFormatter::Format(std::string_view format, double value) {
+    if (format == "$") return ShortText(value);
+    if (format.empty()) return WithPoint(FormatNumber(value));
     size_t point = format.find('.');
-    return FormatDecimal(value, point == std::string_view::npos ? 0 : static_cast<int>(format.size() - point - 1));
+    return WithPoint(
+        FormatDecimal(value, point == std::string_view::npos ? 0 : static_cast<int>(format.size() - point - 1)));
 }
 
 }  // namespace vestiq
