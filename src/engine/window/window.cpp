@@ -19,6 +19,7 @@ constexpr Size kSmallest{240, 320};
 void PinSoftwareRenderer() {
 #if __has_feature(address_sanitizer)
     dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    dlopen("libEGL.so.1", RTLD_NOW | RTLD_NODELETE);
 #endif
 }
 
