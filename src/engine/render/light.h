@@ -13,9 +13,9 @@ public:
 
     // Scales all three colours.
     float intensity = 1;
-    Color sun{0.37f, 0.35f, 0.30f};
-    Color sky{0.70f, 0.71f, 0.76f};
-    Color ground{0.56f, 0.52f, 0.58f};
+    Color sun{0.31f, 0.29f, 0.24f};
+    Color sky{0.75f, 0.76f, 0.80f};
+    Color ground{0.64f, 0.60f, 0.64f};
     // What a shadow multiplies the ground by.
     Color shade{0.76f, 0.75f, 0.85f};
 
