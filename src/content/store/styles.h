@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "content/models/paints.h"
+#include "content/models/people.h"
+
+namespace vestiq {
+
+// How one store is dressed. Its goods follow from its items: see "content/models/goods.h".
+struct StoreStyle {
+    enum class Floor { Tiles, Planks };
+
+    Color walls = paint::teal;
+    Color trim = paint::cream;
+    Color awning = paint::red;
+    Floor floor = Floor::Tiles;
+    Color floorLight = Color::Hex(0xFFF1D6);
+    Color floorDark = Color::Hex(0xF8E2BA);
+    Color stalls = paint::wood;
+    Color counters = paint::cream;
+    Color counterTops = paint::ink;
+    Color uniform = paint::teal;
+    StaffHat hat = StaffHat::Cap;
+};
+
+// How the land around a location's stores is dressed.
+struct LandStyle {
+    struct Landmark {
+        Mesh mesh;
+        // From the first store's origin.
+        Vec3 position;
+    };
+
+    Color ground = Color::Hex(0x92D672);
+    Color pavement = Color::Hex(0xE4DFE2);
+    Color road = Color::Hex(0x737893);
+    Color haze = Color::Hex(0xD5EFE0);
+    // Scattered at random, the large ones sparsely; list one twice to see it twice as often.
+    std::vector<Mesh> trees;
+    std::vector<Mesh> undergrowth;
+    // These line the far side of the first street.
+    std::vector<Mesh> houses;
+    // They face along x.
+    std::vector<Mesh> vehicles;
+    // Nothing is scattered on these. Shadows fall on a flat one.
+    std::vector<Landmark> landmarks;
+};
+
+}  // namespace vestiq
