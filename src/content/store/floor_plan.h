@@ -5,7 +5,7 @@
 namespace vestiq::plan {
 
 inline constexpr float kHalfWidth = 6.4f;
-inline constexpr float kLength = 39;
+inline constexpr float kLength = 38.4f;
 inline constexpr float kWallHeight = 2.3f;
 inline constexpr float kWallThickness = 0.4f;
 inline constexpr float kDoorX = -4.4f;
@@ -20,6 +20,6 @@ inline constexpr float kStorePitch = 51;
 inline constexpr float kStallX = -4.85f;
 inline constexpr float kTillX = 4;
 
-constexpr float RowZ(int row) { return -7.1f - 4.05f * static_cast<float>(row); }
+constexpr float RowZ(int row) { return -6.6f - 4.05f * static_cast<float>(row); }
 
 }  // namespace vestiq::plan

@@ -7,7 +7,7 @@
 
 namespace vestiq {
 
-// How one store is dressed. Its goods follow from its items: see "content/models/goods.h".
+// How one store is dressed. Its goods follow from its items: see "content/models/goods/goods.h".
 struct StoreStyle {
     enum class Floor { Tiles, Planks };
 

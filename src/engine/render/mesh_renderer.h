@@ -29,6 +29,8 @@ public:
 
     std::vector<Material> materials;
     Shadows shadows;
+    // From 0 to 1: how far every material is washed out to white.
+    float whiteness = 0;
 
     const SharedMesh& GetMesh() const { return mesh; }
     void SetMesh(SharedMesh value);

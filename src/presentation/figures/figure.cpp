@@ -33,7 +33,7 @@ void Figure::OnLateUpdate() {
     Vec3 position = GetObject()->Position();
     float speed = glm::distance(std::exchange(lastPosition, position), position) / seconds;
     float ease = 1 - std::exp(-kEaseRate * seconds);
-    grown = Lerp(grown, 1.0f, ease);
+    grown = Lerp(grown, shown ? 1.0f : 0.01f, ease);
     striding = Lerp(striding, std::min(speed / kFullStrideSpeed, 1.0f), ease);
     reaching = Lerp(reaching, busy || load->Enabled() ? 1.0f : 0.0f, ease);
     working = Lerp(working, busy ? 1.0f : 0.0f, ease);

@@ -22,6 +22,8 @@ public:
     void Carry(const SharedMesh& mesh);
     // Busy hands move to and fro in front of the body.
     void SetBusy(bool value) { busy = value; }
+    // A figure grows out of nothing when it starts, and shrinks back when it is no longer shown.
+    void SetShown(bool value) { shown = value; }
 
 private:
     void OnStart() override;
@@ -30,6 +32,7 @@ private:
 
     Vec3 lastPosition;
     bool busy = false;
+    bool shown = true;
     // Each of these eases between 0 and 1.
     float grown = 0;
     float striding = 0;

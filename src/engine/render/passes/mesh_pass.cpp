@@ -11,7 +11,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 uniform mat4 viewProjection, place;
 uniform vec4 tint, shadowMapping;
-uniform float glow;
+uniform vec2 finish;  // Glow and whiteness.
 uniform vec3 toSun, sun, sky, ground, fogColor;
 uniform vec2 fogRamp;
 out vec4 lit;
@@ -21,7 +21,8 @@ void main() {
     gl_Position = viewProjection * world;
     vec3 facing = normalize(mat3(place) * normal);
     vec3 light = mix(ground, sky, facing.y * 0.5 + 0.5) + sun * max(dot(facing, toSun), 0.0);
-    lit = color * tint * vec4(mix(light, vec3(1.0), glow), 1.0);
+    lit = color * tint * vec4(mix(light, vec3(1.0), finish.x), 1.0);
+    lit.rgb = mix(lit.rgb, vec3(1.0), finish.y);
     lit.rgb = mix(lit.rgb, fogColor, clamp(gl_Position.w * fogRamp.x + fogRamp.y, 0.0, 1.0));
     shadowUv = world.xz * shadowMapping.xy + shadowMapping.zw;
 })";
@@ -114,14 +115,14 @@ void MeshPass::Gather(const Camera& camera) {
 void MeshPass::Draw(std::vector<Piece>& pieces, const ShaderProgram& program) {
     std::ranges::stable_sort(pieces, {}, &Piece::rank);
     program.Use();
-    GLint place = program.Uniform("place"), tint = program.Uniform("tint"), glow = program.Uniform("glow");
+    GLint place = program.Uniform("place"), tint = program.Uniform("tint"), finish = program.Uniform("finish");
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     for (const Piece& piece : pieces) {
         const Material& material = piece.renderer->materials[piece.slot];
         glUniformMatrix4fv(place, 1, GL_FALSE, &piece.renderer->GetObject()->LocalToWorld()[0].x);
         glUniform4f(tint, material.color.r, material.color.g, material.color.b, material.color.a);
-        glUniform1f(glow, material.glows ? 1 : 0);
+        glUniform2f(finish, material.glows ? 1 : 0, piece.renderer->whiteness);
         buffers.Draw(piece.renderer->GetMesh(), piece.slot);
     }
     glDisable(GL_CULL_FACE);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/mesh/mesh.h"
+
+namespace vestiq {
+
+// The model of something that a store sells.
+struct Good {
+    // The emoji of the item it belongs to.
+    std::string_view sprite;
+    // One piece, about 0.55 across, standing on the origin with its best side to the viewer. A stall shows several, so
+    // it should keep to about 200 triangles.
+    Mesh (*model)();
+    // How many pieces lie across a stall, and how many deep.
+    Size layout{4, 2};
+};
+
+// Each store's range, which goods.cpp lists.
+std::span<const Good> Produce();
+std::span<const Good> BakedGoods();
+
+// An item with no model of its own comes gift-wrapped.
+const Good& GoodFor(std::string_view sprite);
+
+}  // namespace vestiq

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/mesh/mesh.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/scene/templates.h"
+#include "simulation/game_event.h"
+#include "simulation/ports/appearances.h"
+
+namespace vestiq {
+
+class Figure;
+class ItemAppearance;
+class StoreAppearance;
+
+// A customer's figure, under a store view. It shows what the simulation decides, but for a thief's arrest, which a tap
+// starts.
+class CustomerAppearance : public ICustomerAppearance {
+public:
+    // Each makes a Figure; one is chosen at random.
+    std::vector<Template> customerModels;
+    // These are added under the figure.
+    Template thiefEffect;
+    Template bronzeVIPEffect;
+    Template silverVIPEffect;
+    Template goldVIPEffect;
+    // Where a thief can be tapped.
+    Bounds thiefTapBox;
+    // Each of these makes a ParticleEffect.
+    Template servedEffect;
+    Template arrestedEffect;
+    // Makes a world canvas with a Text.
+    Template floatyCanvas;
+    GameEvent thiefCaughtEvent;
+
+    Ref<Customer> customer;
+
+    Ref<NavigationAgent> Agent() const { return agent; }
+
+    void SetDestination(CustomerDestination destination) override;
+    void PlaceAt(CustomerDestination destination) override;
+    void WalkTo(Vec3 point) override { agent->SetDestination(point); }
+    void Browse() override;
+    float RemainingDistance() const override { return agent->RemainingDistance(); }
+    float Speed() const override { return agent->Speed(); }
+    void SetSpeed(float speed) override { agent->SetSpeed(speed); }
+
+    void AddFloatyText(const std::string& text, Vec3 offset) override;
+    void PlayServedEffect() override { PlayHere(servedEffect); }
+
+    // What a tap on a thief does, unless the tutorial is not ready for it.
+    void Arrest();
+    // Pays the reward, once, and whirls the thief away.
+    void OnArrested() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void BecomeThief();
+    void KeepPace();
+    SharedMesh Load() const;
+    void PlayHere(const Template& effect) const;
+    void FinishArrest(double reward);
+
+    Ref<Object> PointOf(CustomerDestination destination) const;
+    Ref<ItemAppearance> WantedItem() const;
+    Ref<Object> QueuePoint() const;
+    Ref<Object> WaitPoint() const;
+
+    Ref<StoreAppearance> view;
+    Ref<NavigationAgent> agent;
+    Ref<Figure> figure;
+    bool arrested = false;
+};
+
+}  // namespace vestiq

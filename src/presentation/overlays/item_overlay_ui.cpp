@@ -1,0 +1,34 @@
+#include "presentation/overlays/item_overlay_ui.h"
+
+#include "framework/text/time_span_extension.h"
+#include "presentation/store/item_appearance.h"
+#include "simulation/money_formatter.h"
+#include "simulation/ports/sound.h"
+#include "simulation/store/item.h"
+
+namespace vestiq {
+
+void ItemOverlayUI::OnCreate() { view = GetInParent<ItemAppearance>(); }
+
+void ItemOverlayUI::OnUpdate() {
+    const Item& item = *view->GetItem();
+    if (!item.Unlocked()) {
+        ShowPrice(item);
+    } else if (item.IsUpgrading()) {
+        ShowUnlocked(ToPrettyString(item.UpgradeTimer().TimeLeft()));
+    } else {
+        ShowUnlocked(fmt::format("Level {0}/{1}", item.Level() + 1, item.MaxLevel() + 1));
+    }
+    ShowUpgrades(item);
+}
+
+void ItemOverlayUI::OnPointerClick() {
+    Ref<Item> item = view->GetItem();
+    if (!item->CanUnlock()) return view->Open();
+    item->Unlock();
+    if (!item->Unlocked()) return;
+    view->OnUnlock();
+    Port<ISound>().Play("unlockItem");
+}
+
+}  // namespace vestiq

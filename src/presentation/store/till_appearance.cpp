@@ -1,0 +1,51 @@
+#include "presentation/store/till_appearance.h"
+
+#include "presentation/figures/figure.h"
+#include "presentation/hud/ui.h"
+#include "presentation/overlays/taps.h"
+#include "presentation/store/renderer_extensions.h"
+#include "simulation/ports/sound.h"
+#include "simulation/store/item.h"
+#include "simulation/store/store.h"
+#include "simulation/store/till.h"
+
+namespace vestiq {
+
+void TillAppearance::Bind(Ref<Till> value) {
+    till = value;
+    till->SetAppearance(this);
+}
+
+void TillAppearance::Open() const {
+    if (till->Unlocked()) Singleton::Get<UI>()->OpenTillDetails(till);
+}
+
+void TillAppearance::ShiftQueue() {
+    for (int index = 0; index < queue->ChildCount() - 1; index += 2) queue->Child(index + 1)->SetSiblingIndex(index);
+}
+
+void TillAppearance::OnUpdate() {
+    bool open = till->Unlocked();
+    queueModel->materials[0].color = open ? till->GetItem()->color : till->GetStore()->StoreData()->lockedColor;
+    cashier->SetActive(open);
+    barrier->SetActive(!open);
+    cashierFigure->SetBusy(!till->SaleTimer().Finished());
+    if (open && WasJustPressed(queueModel->GetObject())) TapQueue();
+    ShowCash();
+}
+
+void TillAppearance::TapQueue() {
+    if (!till->SaleTimer().Finished()) till->SaleTimer().Finish();
+    RendererExtensions::Flash(queueModel);
+    Port<ISound>().Play("tapQueue");
+}
+
+// The first pile stands for one order's worth, the second for two, and the last for all beyond.
+void TillAppearance::ShowCash() {
+    double perOrder = till->Money() > 0 ? till->MoneyPerOrder(0) : 1;
+    int orders = 0;
+    while (orders < cash->ChildCount() && till->Money() >= perOrder * (orders + 1)) ++orders;
+    for (const auto& pile : cash->Children()) pile->SetActive(pile->SiblingIndex() == orders - 1);
+}
+
+}  // namespace vestiq

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_effect.h"
+#include "simulation/ports/appearances.h"
+
+namespace vestiq {
+
+class Figure;
+class Till;
+
+// A till's counter, cashier, cash and queue. A tap on the queue finishes the sale in progress.
+class TillAppearance : public ITillAppearance {
+public:
+    Ref<Object> tillModel;
+    // It takes the colour of the item on sale.
+    Ref<MeshRenderer> queueModel;
+    Ref<Object> wait;
+    // Its children are the piles of cash, smallest first.
+    Ref<Object> cash;
+    // These two take turns as the till is unlocked and locked.
+    Ref<Object> cashier;
+    Ref<Object> barrier;
+    Ref<Figure> cashierFigure;
+    // Its children are the places in the queue, front first and two abreast.
+    Ref<Object> queue;
+    Ref<ParticleEffect> cashManager;
+    Ref<ParticleEffect> cashPlayer;
+    Ref<ParticleEffect> upgradeEffect;
+
+    Ref<Till> GetTill() const { return till; }
+    void Bind(Ref<Till> value);
+
+    // Opens the panel of an unlocked till.
+    void Open() const;
+    void OnUnlock() { upgradeEffect->Play(); }
+    void OnResetStore() override { upgradeEffect->Play(); }
+    void OnManagerCollect() override { cashManager->Play(); }
+    void OnPlayerCollect() { cashPlayer->Play(); }
+    // Swaps the places in pairs, so that only the lane that has lost its front customer moves up.
+    void ShiftQueue() override;
+
+private:
+    void OnUpdate() override;
+    void TapQueue();
+    void ShowCash();
+
+    Ref<Till> till;
+};
+
+}  // namespace vestiq
