@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "framework/game_data/game_data.h"
 #include "presentation/map/map_camera_data_object.h"
+#include "presentation/camera/camera_data_object.h"
 #include "simulation/records/boost_data_object.h"
 #include "simulation/records/business_data_object.h"
 #include "simulation/records/customer_data_object.h"
@@ -36,6 +37,7 @@ struct Catalogue : BuiltInRecords {
         Declare<ItemDataObject, TillDataObject, ManagerDataObject, CustomersDataObject, CustomerDataObject>();
         Declare<TrendDataObject, UpgradeDataObject, BoostDataObject, BoostsData>();
         Declare<ShopData, ShopItem, IAP, MapCameraDataObject>();
+        Declare<CameraDataObject>();
         Load(Documents());
         DressBusiness(*this);
         DressShop(*this);

@@ -1,23 +1,23 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/scene/object.h"
+#include "framework/visuals/world_button.h"
 
 namespace vestiq {
 
-// Turns presses of the collider on its object into taps.
-class MouseClick : public Component {
+// A WorldButton that anyone may listen to, and that reports the press too.
+class MouseClick : public WorldButton {
 public:
     Event<> pressEvent;
-    // A short press by a single finger.
     Event<> clickEvent;
 
 private:
-    void OnCreate() override;
-    void Press();
-    void Release();
+    void OnPress() override {
+        WorldButton::OnPress();
+        if (Enabled()) pressEvent.Raise();
+    }
 
-    double ts = 0;
+    void OnTap() override { clickEvent.Raise(); }
 };
 
 }  // namespace vestiq

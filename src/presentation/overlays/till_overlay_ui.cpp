@@ -1,7 +1,7 @@
 #include "presentation/overlays/till_overlay_ui.h"
 
 #include "engine/core/frame_time.h"
-#include "framework/tween/scene_object_extensions.h"
+#include "framework/visuals/scene_object_extensions.h"
 #include "presentation/hud/currency_text.h"
 #include "presentation/overlays/taps.h"
 #include "presentation/store/till_appearance.h"
