@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "content/game_data/built_in.h"
+#include "content/locations/locations.h"
 #include "content/scenes/first_scene.h"
 #include "content/shop/advert_templates.h"
 #include "engine/core/application.h"
@@ -44,6 +45,7 @@ void Game::ProvideServices() {
 void Game::Start() {
     RegisterGameData();
     RegisterAdvertising();
+    RegisterLocations();
     Business::BeforeFirstScene();
     Advertising::Before();
     BuildFirstScene();

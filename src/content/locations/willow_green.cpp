@@ -23,9 +23,12 @@ LandStyle VillageGreen() {
     using namespace outdoors;
     constexpr Color kDeep = Color::Hex(0x45B55E), kFresh = Color::Hex(0x6BC94F), kWillow = Color::Hex(0x9AD455);
     return {
-        .trees = {Willow(kWillow), Willow(kFresh), RoundTree(kDeep), RoundTree(kFresh), RoundTree(Color::Hex(0xFFB3CF))},
-        .undergrowth = {Bush(kDeep), Bush(kFresh), Flowers(kWhite), Flowers(paint::pink), Flowers(paint::orange), Rock(paint::silver)},
-        .houses = {Cottage(paint::cream, paint::red), Cottage(Color::Hex(0xFFE2A8), paint::steel), Cottage(Color::Hex(0xDCEEFF), paint::orange)},
+        .trees = {Willow(kWillow), Willow(kFresh), RoundTree(kDeep), RoundTree(kFresh),
+                  RoundTree(Color::Hex(0xFFB3CF))},
+        .undergrowth = {Bush(kDeep), Bush(kFresh), Flowers(kWhite), Flowers(paint::pink), Flowers(paint::orange),
+                        Rock(paint::silver)},
+        .houses = {Cottage(paint::cream, paint::red), Cottage(Color::Hex(0xFFE2A8), paint::steel),
+                   Cottage(Color::Hex(0xDCEEFF), paint::orange)},
         .vehicles = {Car(paint::red), Car(paint::yellow), Car(paint::blue), Car(paint::cream), Car(paint::purple)},
         .landmarks = {{Pond(), {-10.4f, -0.06f, -13}}, {Pond().Turned(0, 160, 0), {10.6f, -0.06f, -70}}},
     };
@@ -33,6 +36,8 @@ LandStyle VillageGreen() {
 
 }  // namespace
 
-LocationStyle WillowGreen() { return {.stores = {{{"greengrocer", {}}, {"bakery", Bakery()}}}, .land = VillageGreen()}; }
+LocationStyle WillowGreen() {
+    return {.stores = {{{"greengrocer", {}}, {"bakery", Bakery()}}}, .land = VillageGreen()};
+}
 
 }  // namespace vestiq

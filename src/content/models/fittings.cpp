@@ -30,7 +30,8 @@ Mesh Scallop(float width, float drop, Color color) {
 Mesh Stall() {
     Mesh rim = Repeated(Box({kStallWidth, 0.2f, 0.1f}, kWhite, 0.03f), 2, {0, 0, kStallDepth - 0.1f}) +
                Repeated(Box({0.1f, 0.2f, kStallDepth}, kWhite), 2, {kStallWidth - 0.1f, 0, 0});
-    Mesh tray = Box({kStallWidth - 0.05f, 0.12f, kStallDepth - 0.05f}, kWhite.Shaded(0.72f)).At(0, -0.08f, 0) + rim.At(0, -0.04f, 0);
+    Mesh tray = Box({kStallWidth - 0.05f, 0.12f, kStallDepth - 0.05f}, kWhite.Shaded(0.72f)).At(0, -0.08f, 0) +
+                rim.At(0, -0.04f, 0);
     return Box({kStallWidth - 0.2f, 0.6f, kStallDepth - 0.2f}, paint::bark) + OnStall(tray).InSlot(1);
 }
 
@@ -45,9 +46,11 @@ Mesh StallCloth() {
 
 Mesh Cartons() {
     auto carton = [](Vec3 size) {
-        return Box(size, Color::Hex(0xCDBFAE), 0.03f) + Box({0.14f, size.y + 0.01f, size.z + 0.02f}, Color::Hex(0xEDE5D8));
+        return Box(size, Color::Hex(0xCDBFAE), 0.03f) +
+               Box({0.14f, size.y + 0.01f, size.z + 0.02f}, Color::Hex(0xEDE5D8));
     };
-    return OnStall(carton({0.85f, 0.5f, 0.8f}).Turned(0, -7, 0).At(-0.55f, 0, 0) + carton({0.7f, 0.38f, 0.65f}).Turned(0, 12, 0).At(0.5f, 0, -0.05f));
+    return OnStall(carton({0.85f, 0.5f, 0.8f}).Turned(0, -7, 0).At(-0.55f, 0, 0) +
+                   carton({0.7f, 0.38f, 0.65f}).Turned(0, 12, 0).At(0.5f, 0, -0.05f));
 }
 
 Mesh Counter(Color body, Color top) {
@@ -57,20 +60,28 @@ Mesh Counter(Color body, Color top) {
 
 Mesh CashRegister() {
     Mesh keys = Repeated(Repeated(Tile({0.09f, 0.08f}, paint::steel), 3, {0.14f, 0, 0}), 2, {0, 0, 0.13f});
-    Mesh screen = Box({0.5f, 0.32f, 0.08f}, paint::ink) + Upright(Tile({0.4f, 0.22f}, Color::Hex(0x8CF5C0))).At(0, 0.16f, -0.045f);
-    return Box({0.64f, 0.2f, 0.6f}, paint::silver, 0.04f) + keys.At(0, 0.205f, -0.1f) + screen.Turned(25, 0, 0).At(0, 0.2f, 0.14f);
+    Mesh screen = Box({0.5f, 0.32f, 0.08f}, paint::ink) +
+                  Upright(Tile({0.4f, 0.22f}, Color::Hex(0x8CF5C0))).At(0, 0.16f, -0.045f);
+    return Box({0.64f, 0.2f, 0.6f}, paint::silver, 0.04f) + keys.At(0, 0.205f, -0.1f) +
+           screen.Turned(25, 0, 0).At(0, 0.2f, 0.14f);
 }
 
 Mesh QueueMat(Vec2 size) {
     Mesh stroke = Tile({0.14f, 0.52f}, kWhite).Turned(0, -40, 0).At(0, 0, 0.16f);
     Mesh arrows = Repeated(stroke + stroke.Scaled(1, 1, -1), 3, {0.95f, 0, 0});
-    return Polygon(RoundedOutline(size, 0.3f), kWhite) + Polygon(RoundedOutline(size - 0.22f, 0.2f), kWhite.Shaded(0.88f)).At(0, 0.008f, 0) +
-           arrows.At(0, 0.016f, 0);
+    return Polygon(RoundedOutline(size, 0.3f), kWhite) +
+           Polygon(RoundedOutline(size - 0.22f, 0.2f), kWhite.Shaded(0.88f)).At(0, 0.008f, 0) + arrows.At(0, 0.016f, 0);
 }
 
 Mesh RopeBarrier() {
-    Mesh post = Cone(0.17f, 0.08f, paint::steel, 8, 0.1f) + Cylinder(0.045f, 0.7f, paint::silver, 5) + Sphere(0.09f, paint::silver, 6).At(0, 0.74f, 0);
-    Mesh rope = Tube({{{0, 0.66f, 0}, 0.04f}, {{0.35f, 0.45f, 0}, 0.04f}, {{0.8f, 0.38f, 0}, 0.04f}, {{1.25f, 0.45f, 0}, 0.04f}, {{1.6f, 0.66f, 0}, 0.04f}}, paint::red, 4);
+    Mesh post = Cone(0.17f, 0.08f, paint::steel, 8, 0.1f) + Cylinder(0.045f, 0.7f, paint::silver, 5) +
+                Sphere(0.09f, paint::silver, 6).At(0, 0.74f, 0);
+    Mesh rope = Tube({{{0, 0.66f, 0}, 0.04f},
+                      {{0.35f, 0.45f, 0}, 0.04f},
+                      {{0.8f, 0.38f, 0}, 0.04f},
+                      {{1.25f, 0.45f, 0}, 0.04f},
+                      {{1.6f, 0.66f, 0}, 0.04f}},
+                     paint::red, 4);
     return (post + post.At(1.6f, 0, 0) + rope).At(-0.8f, 0, 0);
 }
 
@@ -85,19 +96,25 @@ Mesh CashPile(int bundles) {
 }
 
 Mesh MoneyBag() {
-    return Lathe({{0, 0}, {0.36f, 0.04f}, {0.5f, 0.3f}, {0.42f, 0.6f}, {0.13f, 0.86f}, {0.27f, 1.08f}, {0, 1.02f}}, paint::gold, 12) +
-           Lathe({{0.16f, 0.8f}, {0.2f, 0.85f}, {0.16f, 0.91f}}, paint::bark, 8) + DollarSign(paint::bark).Turned(18, 0, 0).At(0, 0.44f, -0.5f);
+    return Lathe({{0, 0}, {0.36f, 0.04f}, {0.5f, 0.3f}, {0.42f, 0.6f}, {0.13f, 0.86f}, {0.27f, 1.08f}, {0, 1.02f}},
+                 paint::gold, 12) +
+           Lathe({{0.16f, 0.8f}, {0.2f, 0.85f}, {0.16f, 0.91f}}, paint::bark, 8) +
+           DollarSign(paint::bark).Turned(18, 0, 0).At(0, 0.44f, -0.5f);
 }
 
-Mesh ShoppingBag() { return Cone(0.24f, 0.4f, paint::paper, 4, 0.29f).Turned(0, 45, 0).Scaled(1.15f, 1, 0.85f).Faceted(); }
+Mesh ShoppingBag() {
+    return Cone(0.24f, 0.4f, paint::paper, 4, 0.29f).Turned(0, 45, 0).Scaled(1.15f, 1, 0.85f).Faceted();
+}
 
 Mesh Vault() {
-    Mesh spokes = Around(Box({0.09f, 0.07f, 0.9f}, paint::gold), 3).At(0, 0.2f, 0) + Cylinder(0.17f, 0.32f, paint::gold, 10, 0.04f);
+    Mesh spokes = Around(Box({0.09f, 0.07f, 0.9f}, paint::gold), 3).At(0, 0.2f, 0) +
+                  Cylinder(0.17f, 0.32f, paint::gold, 10, 0.04f);
     Mesh door = Cylinder(0.8f, 0.08f, paint::ink, 20) + Cylinder(0.7f, 0.16f, paint::silver, 20, 0.05f) +
                 Around(Disc(0.05f, paint::steel, 6).At(0, 0.165f, 0.55f), 8) + spokes;
     Mesh ingot = Cone(0.3f, 0.16f, paint::gold, 4, 0.23f).Turned(0, 45, 0).Scaled(0.7f, 1, 1.4f).Faceted();
     Mesh ingots = Repeated(ingot, 3, {0.34f, 0, 0}) + Repeated(ingot, 2, {0.34f, 0, 0}).At(0, 0.16f, 0);
-    return Box({2, 1.95f, 1.3f}, paint::steel, 0.14f) + Upright(door).At(0, 1, -0.65f) + ingots.Turned(0, 12, 0).At(0, 1.95f, 0);
+    return Box({2, 1.95f, 1.3f}, paint::steel, 0.14f) + Upright(door).At(0, 1, -0.65f) +
+           ingots.Turned(0, 12, 0).At(0, 1.95f, 0);
 }
 
 Mesh Pedestal() {
@@ -105,9 +122,12 @@ Mesh Pedestal() {
 }
 
 Mesh Megaphone() {
-    Mesh horn = Lathe({{0, -0.5f}, {0.17f, -0.48f}, {0.17f, -0.2f}}, paint::cream, 10) + Lathe({{0.16f, -0.2f}, {0.25f, 0.15f}, {0.44f, 0.45f}}, paint::red, 12) +
-                Lathe({{0.44f, 0.45f}, {0.47f, 0.51f}, {0.39f, 0.53f}}, kWhite, 12) + Lathe({{0.39f, 0.53f}, {0, 0.2f}}, paint::red.Shaded(0.6f), 12);
-    return horn.Turned(0, 0, -68).At(0, 0.6f, 0).Turned(0, 22, 0) + Box({0.15f, 0.42f, 0.15f}, paint::ink, 0.04f).At(-0.22f, 0.05f, 0.08f);
+    Mesh horn = Lathe({{0, -0.5f}, {0.17f, -0.48f}, {0.17f, -0.2f}}, paint::cream, 10) +
+                Lathe({{0.16f, -0.2f}, {0.25f, 0.15f}, {0.44f, 0.45f}}, paint::red, 12) +
+                Lathe({{0.44f, 0.45f}, {0.47f, 0.51f}, {0.39f, 0.53f}}, kWhite, 12) +
+                Lathe({{0.39f, 0.53f}, {0, 0.2f}}, paint::red.Shaded(0.6f), 12);
+    return horn.Turned(0, 0, -68).At(0, 0.6f, 0).Turned(0, 22, 0) +
+           Box({0.15f, 0.42f, 0.15f}, paint::ink, 0.04f).At(-0.22f, 0.05f, 0.08f);
 }
 
 Mesh AlarmBase() { return Cylinder(0.25f, 0.1f, paint::steel, 10); }
@@ -123,16 +143,19 @@ Mesh AlarmBeams() {
 
 Mesh PottedPlant() {
     Mesh frond = Sphere(0.17f, paint::leaf, 5).Scaled(1, 2.6f, 0.5f).At(0, 0.4f, 0);
-    return Cone(0.22f, 0.42f, Color::Hex(0xE58158), 8, 0.31f) + (Around(frond.Turned(32, 0, 0), 5) + frond).At(0, 0.38f, 0);
+    return Cone(0.22f, 0.42f, Color::Hex(0xE58158), 8, 0.31f) +
+           (Around(frond.Turned(32, 0, 0), 5) + frond).At(0, 0.38f, 0);
 }
 
 Mesh Awning(float width, Color stripe) {
     int count = static_cast<int>(width / 0.9f) * 2 + 1;
     float each = width / static_cast<float>(count);
     auto strip = [each](Color color) {
-        return Tile({each, 0.7f}, color).At(0, 0, -0.35f).Turned(-30, 0, 0) + Scallop(each, 0.08f, color).At(0, -0.35f, -0.606f);
+        return Tile({each, 0.7f}, color).At(0, 0, -0.35f).Turned(-30, 0, 0) +
+               Scallop(each, 0.08f, color).At(0, -0.35f, -0.606f);
     };
-    return Repeated(strip(stripe), count / 2 + 1, {2 * each, 0, 0}) + Repeated(strip(kWhite), count / 2, {2 * each, 0, 0});
+    return Repeated(strip(stripe), count / 2 + 1, {2 * each, 0, 0}) +
+           Repeated(strip(kWhite), count / 2, {2 * each, 0, 0});
 }
 
 Mesh ShopWindow(Vec2 size) {

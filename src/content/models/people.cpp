@@ -18,7 +18,8 @@ constexpr float kHeadRadius = 0.34f;
 constexpr Color kSkins[] = {Color::Hex(0xFFD9B8), Color::Hex(0xF5BE94), Color::Hex(0xD99A6C), Color::Hex(0xA86B45)};
 constexpr Color kHairs[] = {Color::Hex(0x33293A), Color::Hex(0x6B4226), Color::Hex(0xC8562B), Color::Hex(0xF2C45A),
                             Color::Hex(0x8F5A2E), Color::Hex(0x33293A), Color::Hex(0xD5D3DC)};
-constexpr Color kShirts[] = {paint::red, paint::blue, paint::yellow, paint::purple, paint::pink, paint::leaf, paint::orange, Color::Hex(0x5FD3E8)};
+constexpr Color kShirts[] = {paint::red,  paint::blue, paint::yellow, paint::purple,
+                             paint::pink, paint::leaf, paint::orange, Color::Hex(0x5FD3E8)};
 constexpr Color kTrousers[] = {Color::Hex(0x3A4A86), Color::Hex(0x4E7FC4), Color::Hex(0x7A5A44), Color::Hex(0x44445A)};
 
 struct Outfit {
@@ -58,7 +59,8 @@ Look Tailor(const Outfit& outfit) {
 Mesh ShortHair(Color color) { return Dome(kHeadRadius + 0.035f, color, 10, 98).Turned(-36, 0, 0); }
 
 Mesh LongHair(Color color) {
-    return ShortHair(color) + Lathe({{0.3f, -0.42f}, {0.33f, -0.2f}, {0.3f, 0.1f}}, color, 8).Scaled(1.1f, 1, 0.75f).At(0, 0, -0.15f);
+    return ShortHair(color) +
+           Lathe({{0.3f, -0.42f}, {0.33f, -0.2f}, {0.3f, 0.1f}}, color, 8).Scaled(1.1f, 1, 0.75f).At(0, 0, -0.15f);
 }
 
 Mesh Bun(Color color) { return ShortHair(color) + Sphere(0.16f, color, 6).At(0, 0.38f, -0.16f); }
@@ -72,7 +74,9 @@ Mesh Peak(Color color) { return Disc(0.24f, color, 8).At(0, 0.15f, 0.3f); }
 Mesh Cap(Color color, Color peak) { return (Dome(0.38f, color, 10, 70) + Peak(peak)).Turned(-12, 0, 0); }
 
 Mesh BrimmedHat(Color color, Color band, float brim, const Mesh& crown) {
-    return (Disc(brim, color, 12) + Lathe({{0.3f, 0}, {0.3f, 0.09f}}, band, 10) + crown).At(0, 0.2f, 0).Turned(-10, 0, 0);
+    return (Disc(brim, color, 12) + Lathe({{0.3f, 0}, {0.3f, 0.09f}}, band, 10) + crown)
+        .At(0, 0.2f, 0)
+        .Turned(-10, 0, 0);
 }
 
 Mesh Toque() {
@@ -97,12 +101,18 @@ Mesh Cape(Color color) {
 
 Mesh Hairdo(int style, Color hair, Color accent) {
     switch (style % 8) {
-        case 0: return LongHair(hair);
-        case 1: return Bun(hair);
-        case 2: return Curls(hair);
-        case 3: return ShortHair(hair) + Cap(accent, accent.Shaded(0.85f));
-        case 4: return Bunches(hair);
-        default: return ShortHair(hair);
+        case 0:
+            return LongHair(hair);
+        case 1:
+            return Bun(hair);
+        case 2:
+            return Curls(hair);
+        case 3:
+            return ShortHair(hair) + Cap(accent, accent.Shaded(0.85f));
+        case 4:
+            return Bunches(hair);
+        default:
+            return ShortHair(hair);
     }
 }
 
@@ -128,8 +138,10 @@ const std::vector<Look>& ShopperLooks() { return Shared<Shoppers>().looks; }
 
 Look CashierLook(int number, Color uniform, StaffHat hat) {
     Color hair = kHairs[number * 3 % std::size(kHairs)];
-    Mesh onHead = (number % 2 == 0 ? ShortHair(hair) : LongHair(hair)) + (hat == StaffHat::Toque ? Toque() : Cap(kWhite, uniform));
-    return Tailor({kSkins[number % std::size(kSkins)], uniform, paint::ink, onHead, OnChest({0.3f, 0.48f}, kWhite, 0.62f), 1.05f});
+    Mesh onHead = (number % 2 == 0 ? ShortHair(hair) : LongHair(hair)) +
+                  (hat == StaffHat::Toque ? Toque() : Cap(kWhite, uniform));
+    return Tailor({kSkins[number % std::size(kSkins)], uniform, paint::ink, onHead,
+                   OnChest({0.3f, 0.48f}, kWhite, 0.62f), 1.05f});
 }
 
 Look ManagerLook() {
@@ -142,13 +154,18 @@ Look ManagerLook() {
 Look GuardLook() {
     Mesh badge = Polygon(StarOutline(5, 0.04f, 0.09f), paint::gold).Turned(70, 0, 0);
     Mesh cap = Cone(0.33f, 0.2f, paint::ink, 10, 0.42f).At(0, 0.15f, 0) + Peak(paint::coal) + badge.At(0, 0.29f, 0.41f);
-    Mesh kit = Lathe({{0.275f, 0.42f}, {0.28f, 0.5f}}, paint::coal, 8).Scaled(1, 1, 0.86f) + badge.At(0.1f, 0.78f, 0.23f);
-    return Tailor({kSkins[2], Color::Hex(0x7DB4F0), paint::ink, ShortHair(kHairs[0]) + cap.Turned(-10, 0, 0) + Sunglasses(), kit, 1.12f});
+    Mesh kit =
+        Lathe({{0.275f, 0.42f}, {0.28f, 0.5f}}, paint::coal, 8).Scaled(1, 1, 0.86f) + badge.At(0.1f, 0.78f, 0.23f);
+    return Tailor({kSkins[2], Color::Hex(0x7DB4F0), paint::ink,
+                   ShortHair(kHairs[0]) + cap.Turned(-10, 0, 0) + Sunglasses(), kit, 1.12f});
 }
 
 Look ThiefLook() {
-    Mesh stripes = Repeated(Lathe({{0.282f, -0.04f}, {0.275f, 0.04f}}, kWhite, 8), 3, {0, 0.16f, 0}).Scaled(1, 1, 0.86f).At(0, 0.6f, 0);
-    Mesh sack = Sphere(0.34f, paint::paper, 8).At(0.08f, 0.82f, -0.48f) + Cone(0.04f, 0.18f, paint::paper, 6, 0.13f).At(0.08f, 1.12f, -0.48f);
+    Mesh stripes = Repeated(Lathe({{0.282f, -0.04f}, {0.275f, 0.04f}}, kWhite, 8), 3, {0, 0.16f, 0})
+                       .Scaled(1, 1, 0.86f)
+                       .At(0, 0.6f, 0);
+    Mesh sack = Sphere(0.34f, paint::paper, 8).At(0.08f, 0.82f, -0.48f) +
+                Cone(0.04f, 0.18f, paint::paper, 6, 0.13f).At(0.08f, 1.12f, -0.48f);
     Mesh mask = Lathe({{0.342f, -0.1f}, {0.352f, 0}, {0.342f, 0.09f}}, paint::coal, 10) +
                 OnFace(Disc(0.055f, kWhite, 6), 21, -2, 0.025f).Paired();
     Mesh beanie = Dome(0.37f, paint::coal, 10, 66).Turned(-14, 0, 0) + Sphere(0.1f, paint::red, 6).At(0, 0.42f, -0.1f);
@@ -161,9 +178,15 @@ Look VIPLook(VIPRank rank) {
     Mesh topHat = BrimmedHat(metal, paint::blue, 0.46f, Cone(0.27f, 0.5f, metal, 10, 0.32f));
     Mesh bowTie = OnChest({0.2f, 0.36f}, kWhite, 0.76f, -0.015f) + OnChest({0.22f, 0.08f}, paint::coal, 0.86f);
     switch (rank) {
-        case VIPRank::Bronze: return Tailor({kSkins[0], metal, metal.Shaded(0.7f), ShortHair(kHairs[0]) + bowler + Sunglasses(), bowTie, 1.15f});
-        case VIPRank::Silver: return Tailor({kSkins[3], metal, paint::steel, ShortHair(kHairs[0]) + topHat + Sunglasses(), bowTie + Cape(paint::blue), 1.2f});
-        case VIPRank::Gold: return Tailor({kSkins[1], metal, kWhite, LongHair(kHairs[1]) + Crown() + Sunglasses(), Cape(paint::red), 1.28f});
+        case VIPRank::Bronze:
+            return Tailor(
+                {kSkins[0], metal, metal.Shaded(0.7f), ShortHair(kHairs[0]) + bowler + Sunglasses(), bowTie, 1.15f});
+        case VIPRank::Silver:
+            return Tailor({kSkins[3], metal, paint::steel, ShortHair(kHairs[0]) + topHat + Sunglasses(),
+                           bowTie + Cape(paint::blue), 1.2f});
+        case VIPRank::Gold:
+            return Tailor(
+                {kSkins[1], metal, kWhite, LongHair(kHairs[1]) + Crown() + Sunglasses(), Cape(paint::red), 1.28f});
     }
     return {};
 }

@@ -15,7 +15,8 @@ Ref<MeshRenderer> Prop(Ref<Object> parent, std::string name, SharedMesh mesh, Ve
 }
 
 Ref<MeshRenderer> FixedProp(Ref<Object> parent, std::string name, const Mesh& mesh, Vec3 position) {
-    const std::vector<Vec3> towardsCameras{{-0.7f, 0.5f, -0.9f}, {0.7f, 0.5f, -0.9f}, {-0.7f, 1, -0.3f}, {0.7f, 1, -0.3f}};
+    const std::vector<Vec3> towardsCameras{
+        {-0.7f, 0.5f, -0.9f}, {0.7f, 0.5f, -0.9f}, {-0.7f, 1, -0.3f}, {0.7f, 1, -0.3f}};
     return Prop(parent, std::move(name), Share(mesh.SeenFrom(towardsCameras)), position);
 }
 

@@ -12,7 +12,8 @@ Ref<Object> Point(Ref<Object> parent, std::string name, Vec3 position);
 // An object that shows a mesh.
 Ref<MeshRenderer> Prop(Ref<Object> parent, std::string name, SharedMesh mesh, Vec3 position = {});
 
-// A prop that never turns. The cameras only ever look down on a location from the south, so its hidden side is left out.
+// A prop that never turns. The cameras only ever look down on a location from the south, so its hidden side is left
+// out.
 Ref<MeshRenderer> FixedProp(Ref<Object> parent, std::string name, const Mesh& mesh, Vec3 position = {});
 // A fixed prop that casts a shadow.
 Ref<MeshRenderer> SolidProp(Ref<Object> parent, std::string name, const Mesh& mesh, Vec3 position = {});

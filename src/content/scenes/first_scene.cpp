@@ -34,8 +34,6 @@ void BuildFirstScene() {
         auto business = BuildBusiness(map.map->GetObject());
         map.map->gameUI = BuildDisplay(business)->gameUI;
         AddLevelLoader(business->GetObject());
-        // Until the first location is built, it is an empty scene.
-        if (auto scene = business->data->locations.front()->scene; !Scenes::Has(scene)) Scenes::Register(scene, [] {});
     });
 }
 

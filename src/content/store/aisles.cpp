@@ -56,7 +56,8 @@ void BuildCashier(TillAppearance& till, int row, const StoreStyle& style) {
     till.cashier->Add<Obstacle>(Bounds::Standing({0.7f, 1, 0.9f}));
     till.cashierFigure = Person(till.cashier, CashierLook(row, style.uniform, style.hat));
     till.cashierFigure->GetObject()->SetLocalRotation(Euler(0, -122, 0));
-    FixedProp(till.cashier, "register", fittings::CashRegister(), {kCounterX - kCashierX, fittings::kCounterHeight, 0.38f});
+    FixedProp(till.cashier, "register", fittings::CashRegister(),
+              {kCounterX - kCashierX, fittings::kCounterHeight, 0.38f});
     signs::CashierBubble(till.cashier);
 }
 
@@ -99,7 +100,9 @@ Ref<ItemAppearance> BuildStall(Ref<Object> store, int row, const StoreDataObject
 Ref<TillAppearance> BuildTill(Ref<Object> store, int row, const StoreStyle& style) {
     auto root = Point(store, "till " + std::to_string(row + 1), {kTillX, 0, RowZ(row)});
     auto till = root->Add<TillAppearance>();
-    till->tillModel = Furniture(root, "counter", fittings::Counter(style.counters, style.counterTops), {kCounterX, 0, 0})->GetObject();
+    till->tillModel =
+        Furniture(root, "counter", fittings::Counter(style.counters, style.counterTops), {kCounterX, 0, 0})
+            ->GetObject();
     OpensOnTap(till->tillModel, Bounds::Standing({1.9f, 1, 1.9f}, {0.42f, 0, 0}), till);
     BuildQueue(*till);
     BuildCashier(*till, row, style);

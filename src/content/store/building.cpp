@@ -60,16 +60,19 @@ Mesh Wall(Vec3 size, const StoreStyle& style) {
 void BuildBackWall(Ref<Object> building, const StoreStyle& style) {
     auto stretch = [&](float from, float to) {
         Mesh skirting = Box({to - from, 0.22f, kWallThickness + 0.06f}, style.walls.Shaded(0.8f));
-        Furniture(building, "back wall", Wall({to - from, kWallHeight, kWallThickness}, style) + skirting, {(from + to) / 2, 0, kWallThickness / 2});
+        Furniture(building, "back wall", Wall({to - from, kWallHeight, kWallThickness}, style) + skirting,
+                  {(from + to) / 2, 0, kWallThickness / 2});
     };
     stretch(-kHalfWidth - kWallThickness, kDoorX - kDoorWidth / 2 - 0.1f);
     stretch(kDoorX + kDoorWidth / 2 + 0.1f, kHalfWidth + kWallThickness);
     Mesh windows = Repeated(fittings::ShopWindow({1.5f, 1.3f}), 3, {1.85f, 0, 0}).At(0, 1.2f, 0);
-    FixedProp(building, "windows", windows + fittings::Awning(5.9f, style.awning).At(0, kWallHeight - 0.05f, 0), {0.55f, 0, 0});
+    FixedProp(building, "windows", windows + fittings::Awning(5.9f, style.awning).At(0, kWallHeight - 0.05f, 0),
+              {0.55f, 0, 0});
 }
 
 void BuildDoorway(Ref<Object> building, const StoreStyle& style) {
-    Mesh post = Box({0.3f, kWallHeight + 0.4f, 0.6f}, style.trim, 0.06f) + Sphere(0.22f, style.awning, 10).At(0, kWallHeight + 0.58f, 0);
+    Mesh post = Box({0.3f, kWallHeight + 0.4f, 0.6f}, style.trim, 0.06f) +
+                Sphere(0.22f, style.awning, 10).At(0, kWallHeight + 0.58f, 0);
     SolidProp(building, "doorway", post.At(kDoorWidth / 2 + 0.1f, 0, 0).Paired(), {kDoorX, 0, kWallThickness / 2});
 }
 
@@ -82,7 +85,8 @@ void BuildLowWalls(Ref<Object> building, const StoreStyle& style) {
     for (int strip = 0; strip < kFloorStrips; ++strip) {
         SolidProp(building, "side walls", sides, {0, 0, -kStrip.y * (static_cast<float>(strip) + 0.5f)});
     }
-    SolidProp(building, "front wall", Wall({2 * kX, kHeight, kWallThickness}, style), {0, 0, -kLength - kWallThickness / 2});
+    SolidProp(building, "front wall", Wall({2 * kX, kHeight, kWallThickness}, style),
+              {0, 0, -kLength - kWallThickness / 2});
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr float kJustAboveMats = 0.08f;
 Template Costume(const Look& look, Color mark, bool sparkles) {
     return [=](Ref<Object> parent) {
         Dress(*parent->GetInChildren<Figure>(), look);
-        auto aura = Effect(parent, "aura", sparkles ? effects::Sparkles(mark) : effects::Ripples(mark), kUp * kJustAboveMats);
+        auto aura =
+            Effect(parent, "aura", sparkles ? effects::Sparkles(mark) : effects::Ripples(mark), kUp * kJustAboveMats);
         aura->playOnEnable = true;
         return aura->GetObject();
     };

@@ -48,16 +48,23 @@ private:
 
     void LayStreet(float z) {
         auto street = Point(land, "street", {0, -0.03f, z});
-        auto band = [](float from, float to, float length, Color color) { return Tile({length, to - from}, color).At(0, 0, (from + to) / 2); };
+        auto band = [](float from, float to, float length, Color color) {
+            return Tile({length, to - from}, color).At(0, 0, (from + to) / 2);
+        };
         auto slabs = [&](float from, float to) {
-            return band(from, to, 2, style.pavement).At(-1, 0, 0) + band(from, to, 2, style.pavement.Shaded(0.97f)).At(1, 0, 0);
+            return band(from, to, 2, style.pavement).At(-1, 0, 0) +
+                   band(from, to, 2, style.pavement.Shaded(0.97f)).At(1, 0, 0);
         };
         constexpr float kMiddle = (kPavementEnd + kRoadEnd) / 2;
-        Mesh kerbs = Repeated(Box({4, 0.08f, 0.22f}, style.pavement.Shaded(1.08f)), 2, {0, 0, kRoadEnd - kPavementEnd}).At(0, 0, kMiddle);
-        Mesh stretch = slabs(0, kPavementEnd) + slabs(kRoadEnd, kStreetEnd) + band(kPavementEnd, kRoadEnd, 4, style.road) + kerbs +
+        Mesh kerbs = Repeated(Box({4, 0.08f, 0.22f}, style.pavement.Shaded(1.08f)), 2, {0, 0, kRoadEnd - kPavementEnd})
+                         .At(0, 0, kMiddle);
+        Mesh stretch = slabs(0, kPavementEnd) + slabs(kRoadEnd, kStreetEnd) +
+                       band(kPavementEnd, kRoadEnd, 4, style.road) + kerbs +
                        Tile({1.7f, 0.14f}, kWhite).At(0, 0.01f, kMiddle);
-        Mesh crossing = Tile({2.6f, 0.2f}, style.road) + Repeated(Tile({2.2f, 0.4f}, kWhite).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
-        GroundProp(street, "road", Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + crossing.At(kDoorX, 0.02f, kMiddle));
+        Mesh crossing =
+            Tile({2.6f, 0.2f}, style.road) + Repeated(Tile({2.2f, 0.4f}, kWhite).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
+        GroundProp(street, "road",
+                   Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + crossing.At(kDoorX, 0.02f, kMiddle));
         SolidProp(street, "lamps", Repeated(outdoors::LampPost(), 7, {8.4f, 0, 0}), {0.4f, 0, kPavementEnd - 0.35f});
         SolidProp(street, "benches", Repeated(outdoors::Bench(), 4, {11, 0, 0}), {-3, 0, kStreetEnd - 0.5f});
         StartTraffic(Point(street, "eastbound", {0, 0, kMiddle - 1.2f}), 4.2f);
@@ -84,7 +91,8 @@ private:
     void PlaceHouses() {
         for (int i = -5; i <= 5 && !style.houses.empty(); ++i) {
             const Mesh& house = style.houses[(i + 5) % style.houses.size()];
-            taken.push_back(SolidProp(land, "house", house, {static_cast<float>(i) * 6.2f + 1.5f, 0, kHouseZ})->WorldBounds());
+            taken.push_back(
+                SolidProp(land, "house", house, {static_cast<float>(i) * 6.2f + 1.5f, 0, kHouseZ})->WorldBounds());
         }
     }
 

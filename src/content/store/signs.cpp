@@ -37,7 +37,8 @@ void AddArrows(OverlayUI& overlay, int count) {
     auto badge = Backed(Named(Column(overlay.trigger->GetObject(), -5), "arrows"), theme::green, kSize / 2);
     Place(badge).Sized(kSize, kSize).At(anchor::topRight, {-4, -2}).Pivot(anchor::centre);
     Place(Symbol(badge, sprites::Outline(kSize / 2, 2), 0)).Fill();
-    for (int i = 0; i < count; ++i) overlay.upgradeIcons.push_back(Symbol(badge, sprites::TriangleUp(), 12)->GetObject());
+    for (int i = 0; i < count; ++i)
+        overlay.upgradeIcons.push_back(Symbol(badge, sprites::TriangleUp(), 12)->GetObject());
     overlay.upgradeIconsGroup = badge;
 }
 
@@ -88,7 +89,9 @@ Ref<TillOverlayUI> TillOverlay(Ref<Object> parent, Vec3 position) {
     return overlay;
 }
 
-Ref<ManagerOverlayUI> ManagerOverlay(Ref<Object> parent, Vec3 position) { return LevelButton<ManagerOverlayUI>(parent, position, 2); }
+Ref<ManagerOverlayUI> ManagerOverlay(Ref<Object> parent, Vec3 position) {
+    return LevelButton<ManagerOverlayUI>(parent, position, 2);
+}
 
 void StandSign(StoreAppearance::Stand& stand, Vec3 position) {
     stand.trigger = SignButton(Sign("sign", stand.button, position), "open", stand.interactable);

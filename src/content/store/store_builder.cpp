@@ -13,7 +13,7 @@
 #include "engine/mesh/shapes.h"
 #include "engine/render/blob_shadow.h"
 #include "presentation/scenery/ambient_motion.h"
-#include "simulation/customers/security_guard.h"
+#include "simulation/security_guard.h"
 
 namespace vestiq {
 namespace {
@@ -23,7 +23,8 @@ using namespace plan;
 void BuildEntrance(StoreAppearance& view, const StoreStyle& style) {
     Ref<Object> root = view.GetObject();
     const Vec2 size{kDoorWidth - 0.2f, 3.8f};
-    Mesh carpet = Polygon(RoundedOutline(size, 0.25f), paint::gold) + Polygon(RoundedOutline(size - 0.2f, 0.16f), style.awning).At(0, 0.008f, 0) +
+    Mesh carpet = Polygon(RoundedOutline(size, 0.25f), paint::gold) +
+                  Polygon(RoundedOutline(size - 0.2f, 0.16f), style.awning).At(0, 0.008f, 0) +
                   Polygon(StarOutline(5, 0.24f, 0.52f), paint::gold).At(0, 0.016f, -0.7f);
     view.entrance = GroundProp(root, "entrance", carpet, {kDoorX, 0.015f, -0.3f});
     Tappable(view.entrance->GetObject(), Bounds::Standing({kDoorWidth, 1, size.y}));
@@ -34,7 +35,8 @@ void BuildEntrance(StoreAppearance& view, const StoreStyle& style) {
 
 StoreAppearance::Stand BuildStand(Ref<Object> store, std::string name, float x, Color color, const Mesh& emblem) {
     auto pedestal = FixedProp(store, std::move(name), fittings::Pedestal(), {x, 0, -2.3f});
-    StoreAppearance::Stand stand{.button = pedestal->GetObject(), .renderer = pedestal, .interactable = color, .notInteractable = theme::grey};
+    StoreAppearance::Stand stand{
+        .button = pedestal->GetObject(), .renderer = pedestal, .interactable = color, .notInteractable = theme::grey};
     stand.button->Add<Obstacle>(pedestal->GetMesh()->GetBounds());
     stand.button->Add<BlobShadow>(Vec2(2.2f, 1.9f));
     auto hover = Prop(stand.button, "emblem", Share(emblem), {0, 0.52f, 0})->GetObject()->Add<Hover>();
@@ -65,7 +67,8 @@ void BuildAlarm(StoreAppearance& view, Vec3 position) {
 void BuildAlarms(StoreAppearance& view) {
     for (float side : {-1.0f, 1.0f}) {
         BuildAlarm(view, {side * (kHalfWidth - 0.1f), kWallHeight + 0.16f, kWallThickness / 2});
-        for (float along : {2.0f, 4.0f, 6.0f}) BuildAlarm(view, {side * (kHalfWidth + kWallThickness / 2), 1.06f, -kLength * along / 6});
+        for (float along : {2.0f, 4.0f, 6.0f})
+            BuildAlarm(view, {side * (kHalfWidth + kWallThickness / 2), 1.06f, -kLength * along / 6});
     }
 }
 
@@ -88,9 +91,15 @@ void Answer(StoreAppearance& view, const GameEvent& event, Ref<ParticleEffect> e
 
 void WireEvents(StoreAppearance& view, const ManagerAppearance& manager) {
     const StoreEvents& events = GetStoreEvents();
-    auto atDoor = [&](EffectRecipe recipe) { return Effect(view.entrance->GetObject(), "cue", std::move(recipe), kUp); };
-    auto atGuard = [&](EffectRecipe recipe) { return Effect(view.guard->GetObject(), "cue", std::move(recipe), kUp * 1.5f); };
-    auto atVault = [&](EffectRecipe recipe) { return Effect(manager.GetObject(), "cue", std::move(recipe), kUp * 2.0f); };
+    auto atDoor = [&](EffectRecipe recipe) {
+        return Effect(view.entrance->GetObject(), "cue", std::move(recipe), kUp);
+    };
+    auto atGuard = [&](EffectRecipe recipe) {
+        return Effect(view.guard->GetObject(), "cue", std::move(recipe), kUp * 1.5f);
+    };
+    auto atVault = [&](EffectRecipe recipe) {
+        return Effect(manager.GetObject(), "cue", std::move(recipe), kUp * 2.0f);
+    };
     Answer(view, events.vipAppeared, atDoor(effects::StarBurst(paint::gold)));
     Answer(view, events.marketing, atDoor(effects::Confetti()));
     Answer(view, events.thiefAppeared, atGuard(effects::StarBurst(paint::red)));

@@ -57,7 +57,8 @@ void CameraController::OnEnable() {
 }
 
 void CameraController::OnUpdate() {
-    bool steerable = trackingCamera->IsLive() && !switchingStore && !Restriction::Get(Restriction::FullScreenUI, Restriction::None);
+    bool steerable =
+        trackingCamera->IsLive() && !switchingStore && !Restriction::Get(Restriction::FullScreenUI, Restriction::None);
     if (steerable) {
         ReadInput();
     } else {

@@ -1,6 +1,6 @@
 #include "presentation/camera/camera_tracker.h"
 
-#include "presentation/scenes/async_level_loader.h"
+#include "presentation/loading/async_level_loader.h"
 #include "presentation/store/store_appearance.h"
 #include "simulation/business.h"
 
@@ -10,7 +10,7 @@ Ref<Store> StoreEnterTrigger::GetStore() const { return storeAppearance->GetStor
 
 void CameraTracker::OnLateUpdate() {
     auto business = Singleton::Get<Business>();
-    auto loader = business->Get<AsyncLevelLoader>();
+    auto loader = business->GetObject()->Get<AsyncLevelLoader>();
     if ((loader && loader->Loading()) || !store1->GetStore()->Unlocked() || !store2->GetStore()->Unlocked()) return;
     float z = GetObject()->Position().z;
     if (previousZ >= store1->Line() && z < store1->Line()) business->SetCurrentStore(store1->GetStore());

@@ -88,7 +88,10 @@ void CustomerAppearance::OnCreate() {
 void CustomerAppearance::OnStart() {
     if (customer->thief) return BecomeThief();
     if (!customer->IsVIP()) return;
-    Instantiate(customer->bronzeVIP ? bronzeVIPEffect : customer->silverVIP ? silverVIPEffect : goldVIPEffect, GetObject());
+    Instantiate(customer->bronzeVIP   ? bronzeVIPEffect
+                : customer->silverVIP ? silverVIPEffect
+                                      : goldVIPEffect,
+                GetObject());
 }
 
 void CustomerAppearance::OnUpdate() {
@@ -96,7 +99,8 @@ void CustomerAppearance::OnUpdate() {
     KeepPace();
     figure->Carry(Load());
     figure->SetBusy(customer->CurrentDestination() == CustomerDestination::Item && !agent->IsWalking());
-    figure->SetShown(customer->CurrentDestination() != CustomerDestination::Exit || RemainingDistance() > kVanishingDistance);
+    figure->SetShown(customer->CurrentDestination() != CustomerDestination::Exit ||
+                     agent->RemainingDistance() > kVanishingDistance);
 }
 
 // One box for the whole thief, since a tap that began on a swinging arm would seldom end on it.
@@ -109,7 +113,9 @@ void CustomerAppearance::BecomeThief() {
 // The figure arrives just as the customer's timer ends.
 void CustomerAppearance::KeepPace() {
     double timeLeft = customer->CustomerTimer().TimeLeft();
-    if (IsTimedWalk(customer->CurrentState()) && timeLeft > 0) SetSpeed(static_cast<float>(RemainingDistance() / timeLeft));
+    if (IsTimedWalk(customer->CurrentState()) && timeLeft > 0) {
+        agent->SetSpeed(static_cast<float>(agent->RemainingDistance() / timeLeft));
+    }
 }
 
 SharedMesh CustomerAppearance::Load() const {
@@ -137,19 +143,27 @@ void CustomerAppearance::FinishArrest(double reward) {
 
 Ref<Object> CustomerAppearance::PointOf(CustomerDestination destination) const {
     switch (destination) {
-        case CustomerDestination::Browse: return Random().Pick(Random().Pick(view->Items())->browsePoints);
-        case CustomerDestination::Queue: return QueuePoint();
-        case CustomerDestination::Item: return Random().Pick(WantedItem()->browsePoints);
+        case CustomerDestination::Browse:
+            return Random().Pick(Random().Pick(view->Items())->browsePoints);
+        case CustomerDestination::Queue:
+            return QueuePoint();
+        case CustomerDestination::Item:
+            return Random().Pick(WantedItem()->browsePoints);
         case CustomerDestination::Till:
-        case CustomerDestination::Wait: return WaitPoint();
-        case CustomerDestination::Exit: return view->exit;
-        case CustomerDestination::Spawn: break;
+        case CustomerDestination::Wait:
+            return WaitPoint();
+        case CustomerDestination::Exit:
+            return view->exit;
+        case CustomerDestination::Spawn:
+            break;
     }
     return view->customerSpawn;
 }
 
 // Downloaded game data may name more items than there are stalls; they then share.
-Ref<ItemAppearance> CustomerAppearance::WantedItem() const { return view->Items()[customer->item->Index() % view->Items().size()]; }
+Ref<ItemAppearance> CustomerAppearance::WantedItem() const {
+    return view->Items()[customer->item->Index() % view->Items().size()];
+}
 
 Ref<Object> CustomerAppearance::QueuePoint() const {
     if (!customer->GetTill()) return WaitPoint();
@@ -162,7 +176,9 @@ Ref<Object> CustomerAppearance::QueuePoint() const {
 Ref<Object> CustomerAppearance::WaitPoint() const {
     if (customer->TargetTill()) return view->Tills()[customer->TargetTill()->Index()]->wait;
     auto selling = view->Tills();
-    std::erase_if(selling, [this](const auto& till) { return !till->GetTill()->Unlocked() || till->GetTill()->GetItem() != customer->item; });
+    std::erase_if(selling, [this](const auto& till) {
+        return !till->GetTill()->Unlocked() || till->GetTill()->GetItem() != customer->item;
+    });
     return Random().Pick(selling.empty() ? view->Tills() : selling)->wait;
 }
 

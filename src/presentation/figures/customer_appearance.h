@@ -36,15 +36,11 @@ public:
 
     Ref<Customer> customer;
 
-    Ref<NavigationAgent> Agent() const { return agent; }
+    Ref<NavigationAgent> Agent() const override { return agent; }
 
     void SetDestination(CustomerDestination destination) override;
     void PlaceAt(CustomerDestination destination) override;
-    void WalkTo(Vec3 point) override { agent->SetDestination(point); }
     void Browse() override;
-    float RemainingDistance() const override { return agent->RemainingDistance(); }
-    float Speed() const override { return agent->Speed(); }
-    void SetSpeed(float speed) override { agent->SetSpeed(speed); }
 
     void AddFloatyText(const std::string& text, Vec3 offset) override;
     void PlayServedEffect() override { PlayHere(servedEffect); }

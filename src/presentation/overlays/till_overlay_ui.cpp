@@ -65,7 +65,8 @@ void TillOverlayUI::OnPointerClickCollect() {
 double TillOverlayUI::MoneyForTap() {
     const Till& till = *view->GetTill();
     double now = Time::RealNow();
-    if (!moneyPerTapTs || now - *moneyPerTapTs > kBurstGap) moneyPerTap = till.Money() / std::max(1, till.MaxTapsToCollect());
+    if (!moneyPerTapTs || now - *moneyPerTapTs > kBurstGap)
+        moneyPerTap = till.Money() / std::max(1, till.MaxTapsToCollect());
     moneyPerTapTs = now;
     bool bonus = Port<IOnboarding>().IsComplete(Lesson::Trends) && EarnsAsMuchAsItCan(*till.GetStore());
     return std::max(moneyPerTap, (bonus ? till.BestSetupMultiplier() : 1) * till.MoneyPerOrder(0));

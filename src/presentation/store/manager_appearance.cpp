@@ -21,7 +21,8 @@ void ManagerAppearance::OnUpdate() {
     SetPlaying(*boostActive, !manager->BoostTimer().Finished());
     figure->GetObject()->SetActive(manager->GetStore()->Unlocked());
     figure->Carry(manager->Money() > 0 ? takings : nullptr);
-    figure->SetBusy(manager->CurrentState() == ManagerState::Processing || manager->CurrentState() == ManagerState::Totalling);
+    figure->SetBusy(manager->CurrentState() == ManagerState::Processing ||
+                    manager->CurrentState() == ManagerState::Totalling);
 }
 
 }  // namespace vestiq

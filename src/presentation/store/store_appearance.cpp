@@ -25,17 +25,11 @@ Ref<ICustomerAppearance> StoreAppearance::CreateFigure(Ref<Customer> customer) {
 
 Vec3 StoreAppearance::TillPosition(int index) const { return tills.at(index)->GetObject()->Position(); }
 
-// The manager turns to the vault, or to the cashier.
-void StoreAppearance::SendManagerTo(Vec3 point) {
-    managerAgent->SetDestination(point, point == managerInitialPosition ? kForward : -kRight);
-}
-
 // The alarm goes on for as long as any thief is left.
 void StoreAppearance::OnThiefDead() {
     bool anyLeft = false;
-    store->GetCustomers()->ForEachCustomer([&](Ref<Customer> customer) {
-        anyLeft |= customer->thief && !customer->GetObject()->IsDestroyed();
-    });
+    store->GetCustomers()->ForEachCustomer(
+        [&](Ref<Customer> customer) { anyLeft |= customer->thief && !customer->GetObject()->IsDestroyed(); });
     SetAlarm(anyLeft);
 }
 

@@ -68,9 +68,7 @@ public:
 
     Vec3 TillPosition(int index) const override;
     Vec3 ManagerInitialPosition() const override { return managerInitialPosition; }
-    void SendManagerTo(Vec3 point) override;
-    float ManagerRemainingDistance() const override { return managerAgent->RemainingDistance(); }
-    void SetManagerSpeed(float speed) override { managerAgent->SetSpeed(speed); }
+    Ref<NavigationAgent> ManagerAgent() const override { return managerAgent; }
 
     void OnThiefCreated() override { SetAlarm(true); }
     void OnThiefDead() override;

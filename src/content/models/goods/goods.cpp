@@ -7,7 +7,9 @@
 namespace vestiq {
 namespace {
 
-Mesh Gift() { return Box({0.42f, 0.36f, 0.42f}, paint::cream, 0.03f) + Around(Box({0.1f, 0.37f, 0.44f}, paint::red), 4); }
+Mesh Gift() {
+    return Box({0.42f, 0.36f, 0.42f}, paint::cream, 0.03f) + Around(Box({0.1f, 0.37f, 0.44f}, paint::red), 4);
+}
 
 }  // namespace
 
