@@ -77,8 +77,10 @@ Ref<Button> Tab(Ref<Object> parent, std::string name, const std::string& emoji, 
 }
 
 void AddTabs(Ref<UI> ui, Ref<Object> parent) {
-    auto tabs = Named(Row(parent), "tabs");
-    Place(tabs).At(anchor::bottom, {0, kEdge});
+    auto tabs = Named(Row(parent, 10, 10), "tabs");
+    Place(tabs).At(anchor::bottom);
+    tabs->Add<Image>(sprites::RoundedAbove(theme::dialogRadius), theme::night);
+    tabs->Add<PointerTrigger>();
     ui->storesButton = Tab(tabs, "map", "🗺️", "Map", theme::blue, ui->storesPip);
     ui->upgradesButton = Tab(tabs, "upgrades", "📈", "Upgrades", theme::green, ui->upgradesPip);
     auto prestige = Tab(tabs, "prestige", "🚀", "", theme::yellow, ui->resetPip);

@@ -25,6 +25,8 @@ public:
     // Opens the manager's panel, unless the store is locked.
     void Open() const;
     void OnBoostTriggered() { boostStartEffect->Play(); }
+    void OnBigUpgrade() override { upgradeEffect->Play(); }
+    void OnBoostGained() override { OnBoostTriggered(); }
     void OnPutInVault() override { vaultEffect->Play(); }
 
 private:

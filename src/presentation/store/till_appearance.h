@@ -35,6 +35,7 @@ public:
     void Open() const;
     void OnUnlock() { upgradeEffect->Play(); }
     void OnResetStore() override { upgradeEffect->Play(); }
+    void OnBigUpgrade() override { upgradeEffect->Play(); }
     void OnManagerCollect() override { cashManager->Play(); }
     void OnPlayerCollect() { cashPlayer->Play(); }
     // Swaps the places in pairs, so that only the lane that has lost its front customer moves up.
