@@ -55,7 +55,8 @@ Mesh Cartons() {
 
 Mesh Counter(Color body, Color top) {
     return Box({0.9f, 0.62f, 1.75f}, body) + Box({0.92f, 0.1f, 1.77f}, body.Shaded(0.75f)) +
-           Box({1.06f, 0.14f, 1.9f}, top, 0.05f).At(0, kCounterHeight - 0.14f, 0);
+           Box({1.06f, 0.14f, 1.9f}, top, 0.05f).At(0, kCounterHeight - 0.14f, 0) +
+           Polygon(RoundedOutline({0.78f, 0.92f}, 0.1f), Lerp(top, kWhite, 0.3f)).At(0, kCounterHeight + 0.005f, -0.4f);
 }
 
 Mesh CashRegister() {
@@ -70,11 +71,11 @@ Mesh QueueMat(Vec2 size) {
     Mesh stroke = Tile({0.14f, 0.52f}, kWhite).Turned(0, -40, 0).At(0, 0, 0.16f);
     Mesh arrows = Repeated(stroke + stroke.Scaled(1, 1, -1), 3, {0.95f, 0, 0});
     return Polygon(RoundedOutline(size, 0.3f), kWhite) +
-           Polygon(RoundedOutline(size - 0.22f, 0.2f), kWhite.Shaded(0.88f)).At(0, 0.008f, 0) + arrows.At(0, 0.016f, 0);
+           Polygon(RoundedOutline(size - 0.22f, 0.2f), kWhite.Shaded(0.92f)).At(0, 0.008f, 0) + arrows.At(0, 0.016f, 0);
 }
 
 Mesh RopeBarrier() {
-    Mesh post = Cone(0.17f, 0.08f, paint::steel, 8, 0.1f) + Cylinder(0.045f, 0.7f, paint::silver, 5) +
+    Mesh post = Cone(0.2f, 0.08f, paint::steel, 8, 0.1f) + Cylinder(0.045f, 0.7f, paint::silver, 5) +
                 Sphere(0.09f, paint::silver, 6).At(0, 0.74f, 0);
     Mesh rope = Tube({{{0, 0.66f, 0}, 0.04f},
                       {{0.35f, 0.45f, 0}, 0.04f},

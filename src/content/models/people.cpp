@@ -47,13 +47,21 @@ Mesh Head(const Outfit& outfit) {
     return (Sphere(kHeadRadius, outfit.skin, 10) + eye.Paired() + mouth + outfit.onHead).Turned(-14, 0, 0);
 }
 
+// A person turns every way, but is never seen from below.
+std::vector<Vec3> FromAllAround() {
+    std::vector<Vec3> directions;
+    for (int heading = 0; heading < 360; heading += 45)
+        directions.push_back(Euler(-32, static_cast<float>(heading), 0) * kForward);
+    return directions;
+}
+
 Look Tailor(const Outfit& outfit) {
     Mesh arm = Lathe({{0.085f, -0.3f}, {0.095f, -0.02f}, {0, 0.06f}}, outfit.shirt, 5) +
                Lathe({{0, -0.46f}, {0.09f, -0.39f}, {0.07f, -0.29f}}, outfit.skin, 5);
     Mesh leg = Lathe({{0.09f, -0.34f}, {0.115f, 0.02f}}, outfit.trousers, 5) +
                Box({0.17f, 0.1f, 0.27f}, paint::coal).At(0, -kHip, 0.04f);
     Mesh body = Torso(outfit.shirt) + outfit.onBody + Head(outfit).At(0, kHeadHeight, 0);
-    return {Share(body), Share(arm), Share(leg), outfit.scale};
+    return {Share(body.SeenFrom(FromAllAround())), Share(arm), Share(leg), outfit.scale};
 }
 
 Mesh ShortHair(Color color) { return Dome(kHeadRadius + 0.035f, color, 10, 98).Turned(-36, 0, 0); }
@@ -69,9 +77,9 @@ Mesh Bunches(Color color) { return ShortHair(color) + Sphere(0.15f, color, 6).At
 
 Mesh Curls(Color color) { return Sphere(0.41f, color, 8).At(0, 0.15f, -0.14f); }
 
-Mesh Peak(Color color) { return Disc(0.24f, color, 8).At(0, 0.15f, 0.3f); }
+Mesh Peak(Color color) { return Disc(0.25f, color, 8).At(0, 0.16f, 0.35f); }
 
-Mesh Cap(Color color, Color peak) { return (Dome(0.38f, color, 10, 70) + Peak(peak)).Turned(-12, 0, 0); }
+Mesh Cap(Color color, Color peak) { return (Dome(0.42f, color, 10, 72) + Peak(peak)).Turned(-12, 0, 0); }
 
 Mesh BrimmedHat(Color color, Color band, float brim, const Mesh& crown) {
     return (Disc(brim, color, 12) + Lathe({{0.3f, 0}, {0.3f, 0.09f}}, band, 10) + crown)

@@ -72,7 +72,7 @@ void BuildBackWall(Ref<Object> building, const StoreStyle& style) {
 
 void BuildDoorway(Ref<Object> building, const StoreStyle& style) {
     Mesh post = Box({0.3f, kWallHeight + 0.4f, 0.6f}, style.trim, 0.06f) +
-                Sphere(0.22f, style.awning, 10).At(0, kWallHeight + 0.58f, 0);
+                Sphere(0.22f, paint::gold, 10).At(0, kWallHeight + 0.58f, 0);
     SolidProp(building, "doorway", post.At(kDoorWidth / 2 + 0.1f, 0, 0).Paired(), {kDoorX, 0, kWallThickness / 2});
 }
 
@@ -80,8 +80,8 @@ void BuildDoorway(Ref<Object> building, const StoreStyle& style) {
 void BuildLowWalls(Ref<Object> building, const StoreStyle& style) {
     constexpr float kHeight = 0.6f;
     constexpr float kX = kHalfWidth + kWallThickness / 2;
-    Mesh pillar = Wall({0.56f, kHeight + 0.3f, 0.56f}, style).At(0, 0, -kStrip.y / 2);
-    Mesh sides = (Wall({kWallThickness, kHeight, kStrip.y}, style) + pillar).At(kX, 0, 0).Paired();
+    Mesh pillar = Wall({0.5f, kHeight + 0.3f, 0.5f}, style).At(0, 0, -kStrip.y / 2);
+    Mesh sides = (Box({kWallThickness, kHeight, kStrip.y + 0.2f}, style.walls, 0.08f) + pillar).At(kX, 0, 0).Paired();
     for (int strip = 0; strip < kFloorStrips; ++strip) {
         SolidProp(building, "side walls", sides, {0, 0, -kStrip.y * (static_cast<float>(strip) + 0.5f)});
     }

@@ -41,9 +41,21 @@ public:
 private:
     float SouthEdge() const { return -kStorePitch * static_cast<float>(storeCount) - 8; }
 
+    // There is none under the streets and the stores, where it would only cost time to draw.
     void LayGround() {
-        Mesh row = Repeated(Tile(Vec2(kHorizon / 6), style.ground), 12, {kHorizon / 6, 0, 0});
-        GroundProp(land, "ground", Repeated(row, 16, {0, 0, kHorizon / 6}), {0, -0.06f, SouthEdge() / 2});
+        Mesh ground;
+        auto fill = [&](float fromX, float north, float south) {
+            Mesh plot = Tile({kHorizon - fromX, north - south}, style.ground);
+            ground += plot.At((kHorizon + fromX) / 2, 0, (north + south) / 2).Paired();
+        };
+        fill(0, kNorthEdge, kStreetEnd - 0.1f);
+        fill(0, kHorizon, kNorthEdge);
+        for (int store = 0; store < storeCount; ++store) {
+            float z = -kStorePitch * static_cast<float>(store);
+            fill(kHalfWidth, z + 0.1f, z - kLength);
+            fill(0, z - kLength, z - (store + 1 < storeCount ? kStorePitch - kStreetEnd : kHorizon));
+        }
+        GroundProp(land, "ground", ground, {0, -0.06f, 0});
     }
 
     void LayStreet(float z) {
@@ -62,10 +74,10 @@ private:
                        band(kPavementEnd, kRoadEnd, 4, style.road) + kerbs +
                        Tile({1.7f, 0.14f}, kWhite).At(0, 0.01f, kMiddle);
         Mesh crossing =
-            Tile({2.6f, 0.2f}, style.road) + Repeated(Tile({2.2f, 0.4f}, kWhite).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
+            Tile({3.2f, 0.2f}, style.road) + Repeated(Tile({2.2f, 0.4f}, kWhite).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
         GroundProp(street, "road",
                    Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + crossing.At(kDoorX, 0.02f, kMiddle));
-        SolidProp(street, "lamps", Repeated(outdoors::LampPost(), 7, {8.4f, 0, 0}), {0.4f, 0, kPavementEnd - 0.35f});
+        SolidProp(street, "lamps", Repeated(outdoors::LampPost(), 7, {11, 0, 0}), {4.6f, 0, kPavementEnd - 0.35f});
         SolidProp(street, "benches", Repeated(outdoors::Bench(), 4, {11, 0, 0}), {-3, 0, kStreetEnd - 0.5f});
         StartTraffic(Point(street, "eastbound", {0, 0, kMiddle - 1.2f}), 4.2f);
         StartTraffic(Point(street, "westbound", {0, 0, kMiddle + 1.2f}), -3.4f);

@@ -35,7 +35,7 @@ Ref<PointerTrigger> SignButton(Ref<Object> sign, std::string name, Color color) 
 void AddArrows(OverlayUI& overlay, int count) {
     constexpr float kSize = 24;
     auto badge = Backed(Named(Column(overlay.trigger->GetObject(), -5), "arrows"), theme::green, kSize / 2);
-    Place(badge).Sized(kSize, kSize).At(anchor::topRight, {-4, -2}).Pivot(anchor::centre);
+    Place(badge).Sized(kSize, kSize).At(anchor::topRight, {-3, 0}).Pivot(anchor::centre);
     Place(Symbol(badge, sprites::Outline(kSize / 2, 2), 0)).Fill();
     for (int i = 0; i < count; ++i)
         overlay.upgradeIcons.push_back(Symbol(badge, sprites::TriangleUp(), 12)->GetObject());
@@ -79,7 +79,7 @@ Ref<ItemOverlayUI> ItemOverlay(Ref<Object> parent, Vec3 position, const std::str
 Ref<TillOverlayUI> TillOverlay(Ref<Object> parent, Vec3 position) {
     auto overlay = LevelButton<TillOverlayUI>(parent, position, 2);
     overlay->Get<Stack>()->spacing = 12;
-    overlay->collect = SignButton(overlay->GetObject(), "collect", theme::card);
+    overlay->collect = SignButton(overlay->GetObject(), "collect", Color::Hex(0xE6FBE6));
     Ref<Object> button = overlay->collect->GetObject();
     // Wide enough for the longest sum, so that it stays still under a tapping finger.
     Place(button).Width(126);
@@ -109,7 +109,7 @@ void StoreName(Ref<Object> parent, Vec3 position, const StoreDataObject& store, 
 }
 
 void CashierBubble(Ref<Object> cashier) {
-    auto sign = Sign("progress", cashier, {0, 2.5f, 0}, -1);
+    auto sign = Sign("progress", cashier, {0, 2.3f, 0}, -1);
     sign->Add<CashierHud>()->progress = Gauge(sign, theme::green);
 }
 

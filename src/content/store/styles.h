@@ -19,7 +19,7 @@ struct StoreStyle {
     Color floorDark = Color::Hex(0xF8E2BA);
     Color stalls = paint::wood;
     Color counters = paint::cream;
-    Color counterTops = paint::ink;
+    Color counterTops = Color::Hex(0x2A8F86);
     Color uniform = paint::teal;
     StaffHat hat = StaffHat::Cap;
 };

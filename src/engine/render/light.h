@@ -13,9 +13,9 @@ public:
 
     // Scales all three colours.
     float intensity = 1;
-    Color sun{0.31f, 0.29f, 0.24f};
-    Color sky{0.75f, 0.76f, 0.80f};
-    Color ground{0.64f, 0.60f, 0.64f};
+    Color sun{0.27f, 0.25f, 0.20f};
+    Color sky{0.79f, 0.80f, 0.84f};
+    Color ground{0.74f, 0.71f, 0.73f};
     // What a shadow multiplies the ground by.
     Color shade{0.76f, 0.75f, 0.85f};
 
