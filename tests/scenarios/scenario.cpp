@@ -4,6 +4,8 @@
 
 #include "engine/input/screen.h"
 #include "engine/ui/sight.h"
+#include "simulation/business.h"
+#include "tutorial_shop/tutorial/onboarding.h"
 
 namespace vestiq {
 namespace {
@@ -14,6 +16,12 @@ template <class Matches>
 std::optional<Sight::Target> FindLast(const std::vector<Sight::Target>& targets, Matches matches) {
     auto found = std::find_if(targets.rbegin(), targets.rend(), matches);
     return found == targets.rend() ? std::nullopt : std::optional(*found);
+}
+
+void LearnEverything() {
+    auto tutorial = Singleton::Get<Onboarding>();
+    std::vector<OnboardingStep::Progress> learnt(tutorial->Steps().size(), {.complete = true});
+    tutorial->Deserialize(JsonArchive::WriteValue(learnt));
 }
 
 }  // namespace
@@ -30,7 +38,16 @@ void Scenario::Launch() {
     driver.emplace(options, seed++, now);
     if (beforeStart) beforeStart();
     driver->GetGame().Start();
+    if (skipsTutorial) LearnEverything();
+    if (afterStart) afterStart();
     Run(1.5);
+}
+
+Ref<Business> Scenario::GetBusiness() { return Singleton::Get<Business>(); }
+
+void Scenario::Skim(double seconds) {
+    constexpr double kLongFrame = 0.1;
+    for (; seconds > 1e-6; seconds -= kLongFrame) driver->Frame(std::min(seconds, kLongFrame));
 }
 
 void Scenario::Quit() {

@@ -12,6 +12,8 @@
 
 namespace vestiq {
 
+class Business;
+
 // Plays the whole game through the driver, as a player would: by what is on the screen, and by taps.
 // A step that cannot be taken throws, saying what could be seen, and any error line fails the test.
 // With VESTIQ_PICTURES set to a folder, the pictures that a scenario takes are kept there.
@@ -38,6 +40,8 @@ protected:
     void ScrollTo(const std::string& name);
 
     void Run(double seconds) { driver->Run(seconds); }
+    // The same in frames as long as a slow machine's, which is quicker.
+    void Skim(double seconds);
     void RunUntil(const std::function<bool()>& done, double mostSeconds, const std::string& what);
     // Goes to the background for a while and comes back.
     void Leave(double seconds);
@@ -45,16 +49,21 @@ protected:
     // Draws the frame, and checks that every text on the screen canvases can be read.
     void Picture(const std::string& name);
 
+    [[noreturn]] void Fail(const std::string& what) const;
+    static Ref<Business> GetBusiness();
+
+    // Every lesson counts as learnt, and every milestone as celebrated.
+    bool skipsTutorial = true;
     ScratchFolder folder;
     Options options;
     uint64_t seed = 1;
     // Runs in each launch, once the services are there and before the first scene is.
     std::function<void()> beforeStart;
+    // And this once the first scene is there, before its first frame.
+    std::function<void()> afterStart;
     std::optional<Driver> driver;
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const;
-
     DateTime now = *ParseIsoText("2030-01-01T09:00:00Z");
 };
 

@@ -120,10 +120,10 @@ void Driver::Dispatch(Words& words, Json& answer) {
     throw std::runtime_error("unknown command \"" + command + '"');
 }
 
-void Driver::Frame() {
+void Driver::Frame(double seconds) {
     game.GetPhone().NoticeSleep();
-    clock->Advance(kFrameSeconds);
-    game.GetPhone().Frame(static_cast<float>(kFrameSeconds));
+    clock->Advance(seconds);
+    game.GetPhone().Frame(static_cast<float>(seconds));
     if (GetWorld().IsInBackground()) game.ShowDueNotifications();
 }
 

@@ -21,7 +21,7 @@ public:
     std::string Execute(const std::string& line);
     bool HasQuit() const { return quit; }
 
-    void Frame();
+    void Frame(double seconds = 1.0 / 60);
     void Run(double seconds);
     // As Run, but no faster than real time.
     void Wait(double seconds);

@@ -19,6 +19,7 @@
 #include "simulation/records/trend_data_object.h"
 #include "simulation/records/upgrade_data_object.h"
 #include "tutorial_shop/shop/shop_item.h"
+#include "tutorial_shop/tutorial/onboarding_data_object.h"
 
 namespace vestiq {
 namespace {
@@ -36,8 +37,8 @@ struct Catalogue : BuiltInRecords {
         Declare<BusinessDataObject, LocationDataObject, StoreDataObject, StoreBalanceDataObject>();
         Declare<ItemDataObject, TillDataObject, ManagerDataObject, CustomersDataObject, CustomerDataObject>();
         Declare<TrendDataObject, UpgradeDataObject, BoostDataObject, BoostsData>();
-        Declare<ShopData, ShopItem, IAP, MapCameraDataObject>();
-        Declare<CameraDataObject>();
+        Declare<CameraDataObject, MapCameraDataObject>();
+        Declare<ShopData, ShopItem, IAP, OnboardingDataObject>();
         Load(Documents());
         DressBusiness(*this);
         DressShop(*this);

@@ -95,7 +95,7 @@ void AddHint(Ref<Object> canvas, Ref<MapUI> map) {
 }
 
 Ref<StoreUnlockUI> UnlockDialog(Ref<Object> canvas) {
-    auto dialog = Dialog(canvas, "Unlock", theme::green, 460);
+    auto dialog = Dialog(canvas, "New Store", theme::green, 460);
     HideOnDismiss(dialog);
     auto unlock = dialog.root->Add<StoreUnlockUI>();
     unlock->title = dialog.title;

@@ -58,7 +58,7 @@ float Ripple(Vec3 p) {
 // Above 0 is land: a continent round each region, with a ragged coast, and a belt of islands in the south.
 float Elevation(Vec3 direction) {
     float nearness = 0.55f - glm::distance(direction, RegionAt(direction).Direction());
-    float isles = -0.04f - 0.6f * std::abs(direction.y + 0.52f);
+    float isles = 0.045f - 0.75f * std::abs(direction.y + 0.52f);
     return std::max({nearness, isles, -0.2f}) + 0.2f * Ripple(direction * 3.6f + 2.0f) +
            0.07f * Ripple(direction * 9.0f);
 }

@@ -6,6 +6,7 @@
 #include "content/scenes/fader.h"
 #include "content/shop/shop_panel.h"
 #include "content/sounds/sound_service.h"
+#include "content/tutorial/lessons.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "framework/notifications.h"
@@ -32,7 +33,9 @@ void BuildFirstScene() {
         BuildShop();
         MapScreen map = BuildMapScreen();
         auto business = BuildBusiness(map.map->GetObject());
-        map.map->gameUI = BuildDisplay(business)->gameUI;
+        auto hud = BuildDisplay(business);
+        map.map->gameUI = hud->gameUI;
+        BuildTutorial(business, hud, map);
         AddLevelLoader(business->GetObject());
     });
 }

@@ -11,40 +11,47 @@ namespace {
 
 struct Listing {
     const char* id;
-    Ref<Object> (*entry)(Ref<Object> parent);
     const char* sprite = "";
     double dollars = 0;
     const char* badge = "";
 };
 
 constexpr Listing kListings[] = {
-    {"shop-starter-pack", StarterPackEntry, "🎉", 2.99, "Once only"},
-    {"shop-free-gems", FreeGiftEntry, "🎁"},
-    {"shop-gems-handful", GemPackEntry, "💎", 0.99},
-    {"shop-gems-purse", GemPackEntry, "👛", 2.49},
-    {"shop-gems-vase", GemPackEntry, "🏺", 4.99, "Popular"},
-    {"shop-gems-crate", GemPackEntry, "📦", 9.99},
-    {"shop-gems-trophy", GemPackEntry, "🏆", 19.99},
-    {"shop-gems-crown", GemPackEntry, "👑", 49.99, "Best value"},
-    {"shop-cash-wad", InstantCashEntry, "💵"},
-    {"shop-cash-sack", InstantCashEntry, "💰"},
-    {"shop-cash-bank", InstantCashEntry, "🏦", 0, "Best value"},
-    {"shop-revenue-x2-1h", BoostEntry},
-    {"shop-customers-1h", BoostEntry},
-    {"shop-manager-x2-4h", BoostEntry},
-    {"shop-revenue-x3-8h", BoostEntry, "", 0, "Popular"},
-    {"shop-revenue-x5-24h", BoostEntry, "", 3.99},
-    {"shop-manager-forever", BoostEntry},
-    {"shop-customers-forever", BoostEntry},
-    {"shop-revenue-forever", BoostEntry, "", 9.99, "Best value"},
+    {"shop-starter-pack", "🎉", 2.99, "Once only"},
+    {"shop-free-gems", "🎁"},
+    {"shop-gems-handful", "💎", 0.99},
+    {"shop-gems-purse", "👛", 2.49},
+    {"shop-gems-vase", "🏺", 4.99, "Popular"},
+    {"shop-gems-crate", "📦", 9.99},
+    {"shop-gems-trophy", "🏆", 19.99},
+    {"shop-gems-crown", "👑", 49.99, "Best value"},
+    {"shop-cash-wad", "💵"},
+    {"shop-cash-sack", "💰"},
+    {"shop-cash-bank", "🏦", 0, "Best value"},
+    {"shop-revenue-x2-1h"},
+    {"shop-customers-1h"},
+    {"shop-manager-x2-4h"},
+    {"shop-revenue-x3-8h", "", 0, "Popular"},
+    {"shop-revenue-x5-24h", "", 3.99},
+    {"shop-manager-forever"},
+    {"shop-customers-forever"},
+    {"shop-revenue-forever", "", 9.99, "Best value"},
 };
+
+Template EntryFor(const ShopItem& item) {
+    using enum ShopItem::RewardType;
+    if (item.IsFree()) return FreeGiftEntry;
+    if (item.IsIAP() && item.rewards.size() > 1) return StarterPackEntry;
+    if (item.rewards.front().type == Boost) return BoostEntry;
+    return item.IsIAP() ? GemPackEntry : InstantCashEntry;
+}
 
 }  // namespace
 
 void DressShop(BuiltInRecords& records) {
     for (const Listing& listing : kListings) {
         auto item = records.Get<ShopItem>(listing.id);
-        item->button = listing.entry;
+        item->button = EntryFor;
         item->sprite = listing.sprite;
         item->badging = listing.badge;
     }

@@ -82,6 +82,7 @@ Ref<Object> InstantCashPopup(Ref<Object> parent) {
     popup->amount = Label(dialog.body, "", theme::Ink(38, anchor::centre, theme::gain));
     popup->description = Label(dialog.body, "", theme::Prose());
     popup->buy = BuyButton(dialog.body, true, theme::buttonHeight);
+    popup->buy->GetObject()->SetName("buy");
     popup->price = popup->buy->Label();
     return dialog.root;
 }
@@ -98,6 +99,7 @@ Ref<Object> BoostPopup(Ref<Object> parent) {
     popup->price = Label(cost, "", theme::Ink(28));
     auto buttons = Columns(dialog.body, 2);
     popup->buy = PushButton(buttons, "Buy", theme::blue, 64);
+    popup->buy->GetObject()->SetName("buy");
     popup->buyAndUse = PushButton(buttons, "Buy & Use", theme::green, 64);
     return dialog.root;
 }

@@ -16,11 +16,15 @@ constexpr int kDeepestNesting = 32;
 
 }  // namespace
 
-JsonArchive::Json JsonArchive::ParseObject(std::string_view text) {
-    Json document = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+JsonArchive::Json JsonArchive::Parse(std::string_view text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
         if (depth > kDeepestNesting) throw std::runtime_error("the document is nested too deeply");
         return true;
     });
+}
+
+JsonArchive::Json JsonArchive::ParseObject(std::string_view text) {
+    Json document = Parse(text);
     if (!document.is_object()) throw std::runtime_error("the document is not a JSON object");
     return document;
 }
@@ -32,6 +36,13 @@ void JsonArchive::Read(const Json& object, const FindRecord& findRecord, const V
     root.source = &object;
     root.findRecord = &findRecord;
     if (!object.is_object()) root.Fail("expected an object");
+    visit(root);
+}
+
+void JsonArchive::ReadAny(std::string_view text, const Visit& visit) {
+    Json document = Parse(text);
+    JsonArchive root;
+    root.source = &document;
     visit(root);
 }
 

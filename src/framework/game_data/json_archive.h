@@ -40,6 +40,16 @@ public:
     static void Read(const Json& object, const FindRecord& findRecord, const Visit& visit);
     static std::string Write(const Visit& visit);
 
+    // The same for a document that need not be an object, such as a list.
+    template <class T>
+    static void ReadValue(std::string_view text, T& value) {
+        ReadAny(text, [&](const JsonArchive& json) { json.Replace(value); });
+    }
+    template <class T>
+    static std::string WriteValue(T value) {
+        return Write([&](const JsonArchive& json) { json.Value(value); });
+    }
+
     bool IsReading() const { return source != nullptr; }
 
     // Reading replaces the whole value, or leaves it alone when the key is absent or the value is faulty.
@@ -63,6 +73,9 @@ public:
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
+    static Json Parse(std::string_view text);
+    static void ReadAny(std::string_view text, const Visit& visit);
+
     std::optional<JsonArchive> Child(std::string_view key) const;
     JsonArchive Element(size_t index) const;
     bool IsNull() const;

@@ -1,5 +1,6 @@
 #include "presentation/figures/customer_hud.h"
 
+#include "engine/ui/canvas.h"
 #include "presentation/figures/customer_appearance.h"
 #include "simulation/customers/customer.h"
 #include "simulation/store/item.h"
@@ -11,6 +12,8 @@ void CustomerHud::OnStart() {
     auto figure = GetInParent<CustomerAppearance>();
     customer = figure->customer;
     button->SetEnabled(customer->thief);
+    // No sign may hide the bubble that catches a thief.
+    if (customer->thief) canvas->Get<Canvas>()->sortOrder = 1;
     button->onClick.Add(figure, [figure] { figure->Arrest(); });
 }
 

@@ -53,7 +53,7 @@ void ShopItem::GiveRewards(Business& business) const {
 }
 
 Ref<Object> ShopItem::InstantiateButton(Ref<Object> parent) const {
-    Ref<Object> entry = Instantiate(button, parent);
+    Ref<Object> entry = Instantiate(button(*this), parent);
     entry->SetName(Id());
     entry->Get<ShopItemButton>()->SetItem(Get());
     return entry;

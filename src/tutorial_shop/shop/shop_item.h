@@ -39,8 +39,9 @@ struct ShopItem : GameDataObjectOf<ShopItem> {
     // Zero or less is no limit.
     int maxPurchases = 0;
 
-    // These three are in no document.
-    Template button;
+    // These three are in no document. An item that a download adds takes them from another, so the template of its
+    // entry is chosen by what it is.
+    std::function<Template(const ShopItem&)> button;
     std::string sprite;
     std::string badging;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "content/ui/widgets.h"
+
+// What a lesson puts on the screen. Hazel, the retired shopkeeper, does the talking.
+namespace vestiq {
+
+// How far above the bottom of the screen her card stands: over the row of buttons, or clear of it.
+inline constexpr float kOverButtons = 14;
+inline constexpr float kAboveButtons = 150;
+
+struct MentorParts {
+    // Fills the canvas, and starts hidden.
+    Ref<Object> panel;
+    Ref<Object> card;
+    Ref<Text> text;
+};
+
+MentorParts Mentor(Ref<Object> canvas, float height = kOverButtons);
+
+// Takes every tap on the screen while its object is active, and shows a button for it on the card.
+Ref<Button> ContinueControl(const MentorParts& mentor, std::string_view label = "Continue");
+
+// A smaller card with one line that never changes.
+Ref<Object> Hint(Ref<Object> canvas, std::string_view text);
+
+// Darkens all but one control for as long as no dialog is up.
+void Spotlight(Ref<Object> panel, Ref<Object> control);
+
+// Confetti and a ribbon that goes away by itself. Other lessons wait for it.
+void Celebration(Ref<Object> canvas, const std::string& emoji, std::string_view headline, std::string_view line);
+
+// The hand that shows a drag.
+Ref<Object> DraggingHand(Ref<Object> parent);
+
+}  // namespace vestiq

@@ -1,0 +1,42 @@
+#include "tutorial_shop/steps/onboarding_change_item.h"
+
+#include "presentation/details/till_details_ui.h"
+#include "presentation/hud/ui.h"
+#include "simulation/store/item.h"
+#include "simulation/store/till.h"
+
+namespace vestiq {
+
+void OnboardingChangeItem::OnComplete() {
+    ShowLinked("camera", false);
+    OnboardingStep::OnComplete();
+}
+
+std::optional<ChangeItemState> OnboardingChangeItem::Next(State& state, Event e) {
+    if (state == State::Inactive) return If(e == Event::StartChangeItemOnboarding && CanActivate(), State::Intro);
+    if (state == State::Intro) return If(e == Event::OpenTillDetails, State::Menu);
+    if (state == State::Menu) return If(e == Event::CloseTillDetails, SellsAnotherItem() ? State::Outro : State::Intro);
+    if (!SellsAnotherItem()) state = State::Intro;
+    return std::nullopt;
+}
+
+void OnboardingChangeItem::Enter(State to, State from) {
+    if (from == State::Inactive) PointAtTarget();
+    panel->SetActive(to != State::Menu);
+    if (to == State::Menu) till = Hud().tillDetails->GetTill();
+    if (to != State::Outro) return;
+    Say(1);
+    ShowLinked("arrow", false);
+    StopControlPulse();
+    StartRoutine(CompleteAfter(2));
+}
+
+void OnboardingChangeItem::Update() {
+    if (CurrentState() != State::Menu) return;
+    const TillDetailsUI& details = *Hud().tillDetails;
+    SellsAnotherItem() ? PulseControl(details.close->GetObject(), 1.5f) : PulseControl(details.dropdown->GetObject());
+}
+
+bool OnboardingChangeItem::SellsAnotherItem() const { return till->GetItem()->Index() != 0; }
+
+}  // namespace vestiq
