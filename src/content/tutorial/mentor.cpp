@@ -42,11 +42,8 @@ private:
 
 class FollowsControl : public Component {
     void OnLateUpdate() override {
-        auto focus = Get<UIFocus>();
-        bool shown =
-            focus->trackObject->IsActiveInScene() && !Restriction::Get(Restriction::FullScreenUI, Restriction::None);
-        focus->SetEnabled(shown);
-        if (shown) focus->UpdateTrackedRect();
+        if (Restriction::Get(Restriction::FullScreenUI, Restriction::None)) return GetObject()->SetActive(false);
+        Get<UIFocus>()->UpdateTrackedRect();
     }
 };
 

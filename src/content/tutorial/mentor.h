@@ -24,7 +24,7 @@ Ref<Button> ContinueControl(const MentorParts& mentor, std::string_view label = 
 // A smaller card with one line that never changes.
 Ref<Object> Hint(Ref<Object> canvas, std::string_view text);
 
-// Darkens all but one control for as long as no dialog is up.
+// Darkens all but one control until the player has opened something with it.
 void Spotlight(Ref<Object> panel, Ref<Object> control);
 
 // Confetti and a ribbon that goes away by itself. Other lessons wait for it.

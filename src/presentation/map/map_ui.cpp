@@ -28,7 +28,7 @@ void MapUI::Refresh() {
         if (entry->GetStore() != business->GetStoreToUnlock() || !Port<IOnboarding>().IsActive(Lesson::NewStoreIntro))
             continue;
         pulsing = entry->GetObject();
-        SceneObjectExtensions::Pulse(pulsing, 1.1f);
+        SceneObjectExtensions::Pulse(pulsing, 1.1f, false, this);
     }
 }
 
