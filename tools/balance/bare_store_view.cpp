@@ -1,5 +1,6 @@
 #include "balance/bare_store_view.h"
 
+#include "content/store/floor_plan.h"
 #include "engine/navigation/navigation_agent.h"
 #include "simulation/customers/customer.h"
 #include "simulation/store/item.h"
@@ -10,8 +11,6 @@ namespace vestiq {
 namespace {
 
 // The real store's distances, with one row for each item and till.
-constexpr float kFirstRow = -6.6f;
-constexpr float kRowSpacing = 4.05f;
 constexpr float kShelves = -3;
 constexpr float kQueueFront = 2.4f;
 constexpr float kQueueSpacing = 0.7f;
@@ -44,7 +43,7 @@ private:
 Ref<BareStoreView> BareStoreView::Watch(Ref<Store> store) {
     auto object = Object::Create("Bare store");
     object->SetPosition({kStoreSpacing * static_cast<float>(store->Index()), 0, 0});
-    object->Add<NavigationSurface>()->floors = {{{-10, 0, -38.4f}, {6.4f, 0, 3.6f}}};
+    object->Add<NavigationSurface>()->floors = {{{-10, 0, -plan::kLength}, {plan::kHalfWidth, 0, plan::kPavementEnd}}};
     auto view = object->Add<BareStoreView>();
     view->manager = Object::Create("Manager", object)->Add<NavigationAgent>();
     store->SetAppearance(view);
@@ -77,8 +76,6 @@ Vec3 BareStoreView::PointFor(const Customer& customer, CustomerDestination desti
     return GetObject()->ToWorld(kStreet);
 }
 
-Vec3 BareStoreView::InRow(int row, float x) const {
-    return GetObject()->ToWorld({x, 0, kFirstRow - kRowSpacing * static_cast<float>(row)});
-}
+Vec3 BareStoreView::InRow(int row, float x) const { return GetObject()->ToWorld({x, 0, plan::RowZ(row)}); }
 
 }  // namespace vestiq

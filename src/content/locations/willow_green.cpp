@@ -1,5 +1,6 @@
 #include "content/locations/locations.h"
 #include "content/models/outdoors.h"
+#include "content/models/props.h"
 
 namespace vestiq {
 namespace {
@@ -11,7 +12,7 @@ StoreStyle Bakery() {
         .floor = StoreStyle::Floor::Planks,
         .floorLight = Color::Hex(0xFBE3C0),
         .floorDark = Color::Hex(0xF0CB9C),
-        .stalls = paint::cream,
+        .stalls = Color::Hex(0x9A6248),
         .counters = Color::Hex(0xFFD9DF),
         .counterTops = Color::Hex(0x7A4A34),
         .uniform = Color::Hex(0xF57F96),
@@ -30,7 +31,14 @@ LandStyle VillageGreen() {
         .houses = {Cottage(paint::cream, paint::red), Cottage(Color::Hex(0xFFE2A8), paint::steel),
                    Cottage(Color::Hex(0xDCEEFF), paint::orange)},
         .vehicles = {Car(paint::red), Car(paint::yellow), Car(paint::blue), Car(paint::cream), Car(paint::purple)},
-        .landmarks = {{Pond(), {-10.4f, -0.06f, -13}}, {Pond().Turned(0, 160, 0), {10.6f, -0.06f, -70}}},
+        .landmarks = {{Pond(), {-10.4f, -0.06f, -13}},
+                      {Pond().Turned(0, 160, 0), {10.6f, -0.06f, -70}},
+                      {Willow(kWillow), {8.7f, 0, -2.6f}},
+                      {Willow(kFresh), {-8.7f, 0, -3.4f}},
+                      {Willow(kWillow), {-8.7f, 0, -54}},
+                      {Willow(kFresh), {8.7f, 0, -55}},
+                      {Repeated(Bush(kDeep) + Flowers(paint::pink).At(1.2f, 0, -0.3f), 5, {2.6f, 0, 0}),
+                       {-0.5f, 0, -39.9f}}},
     };
 }
 

@@ -89,8 +89,8 @@ Ref<ItemAppearance> BuildStall(Ref<Object> store, int row, const StoreDataObject
     item->picked = Share(piece.Scaled(0.85f).Turned(0, -90, 0));
     item->bought = Share((fittings::ShoppingBag() + piece.Scaled(0.6f).At(0, 0.34f, 0)).At(0, -0.15f, 0));
 
-    item->browsePoints = {Spot(root, "browse", {1.8f, 0, 0.5f}, -115), Spot(root, "browse", {1.8f, 0, -0.3f}, -105),
-                          Spot(root, "browse", {0.7f, 0, 1.25f}, 180)};
+    item->browsePoints = {Spot(root, "browse", {2, 0, 0.45f}, -115), Spot(root, "browse", {2, 0, -0.4f}, -105),
+                          Spot(root, "browse", {0.7f, 0, 1.3f}, 180)};
     item->upgradeEffect = Effect(root, "upgraded", effects::Confetti(), kUp);
     item->upgradeEffect->GetObject()->Add<Restriction>()->restrictions = Restriction::FullScreenUI;
     signs::ItemOverlay(root, {0.25f, 0, -1.45f}, data.ItemSprite(row));

@@ -98,7 +98,9 @@ void BuildBuilding(Ref<Object> store, const StoreStyle& style) {
     BuildDoorway(building, style);
     BuildLowWalls(building, style);
     Furniture(building, "plant", fittings::PottedPlant(), {3.1f, 0, -0.6f});
-    store->Add<NavigationSurface>()->floors = {
+    auto surface = store->Add<NavigationSurface>();
+    surface->clearance = 0.4f;
+    surface->floors = {
         {{-kHalfWidth, 0, -kLength}, {kHalfWidth, 0, kWallThickness}},
         {{-11, 0, kWallThickness}, {0, 0, kPavementEnd - 0.5f}},
     };

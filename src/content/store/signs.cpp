@@ -34,8 +34,8 @@ Ref<PointerTrigger> SignButton(Ref<Object> sign, std::string name, Color color) 
 
 void AddArrows(OverlayUI& overlay, int count) {
     constexpr float kSize = 24;
-    auto badge = Backed(Named(Column(overlay.trigger->GetObject(), -5), "arrows"), theme::green, kSize / 2);
-    Place(badge).Sized(kSize, kSize).At(anchor::topRight, {-3, 0}).Pivot(anchor::centre);
+    auto badge = Backed(Named(Row(overlay.trigger->GetObject(), -2, {6, 0}), "arrows"), theme::green, kSize / 2);
+    Place(badge).Height(kSize).At(anchor::topRight, {-6, 3}).Pivot(anchor::centre);
     Place(Symbol(badge, sprites::Outline(kSize / 2, 2), 0)).Fill();
     for (int i = 0; i < count; ++i)
         overlay.upgradeIcons.push_back(Symbol(badge, sprites::TriangleUp(), 12)->GetObject());
@@ -109,7 +109,7 @@ void StoreName(Ref<Object> parent, Vec3 position, const StoreDataObject& store, 
 }
 
 void CashierBubble(Ref<Object> cashier) {
-    auto sign = Sign("progress", cashier, {0, 2.3f, 0}, -1);
+    auto sign = Sign("progress", cashier, {0.15f, 0, -0.8f}, -1);
     sign->Add<CashierHud>()->progress = Gauge(sign, theme::green);
 }
 
@@ -130,7 +130,7 @@ void CustomerBubble(Ref<Object> figure) {
     hud->bronzeVIP = EmojiSprite("🥉");
     hud->silverVIP = EmojiSprite("🥈");
     hud->goldVIP = EmojiSprite("🥇");
-    hud->canvas = Sign("bubble", figure, {0, 2.6f, 0}, -1);
+    hud->canvas = Sign("bubble", figure, {0, 2.4f, 0}, -1);
     Place(hud->canvas).Pivot(anchor::bottom);
     auto bubble = Lipped(Named(Row(hud->canvas, 0, 4), "badge"), theme::white, 11, 3);
     bubble->Add<PopIn>(0.3f);

@@ -108,7 +108,7 @@ void WireEvents(StoreAppearance& view, const ManagerAppearance& manager) {
     Answer(view, events.vipServed, atVault(effects::StarBurst(paint::gold)));
     Answer(view, events.revenueBoost, atVault(effects::CoinFountain(24)));
     Answer(view, events.accountant, atVault(effects::Banknotes(16)));
-    Answer(view, events.managerBoost, manager.boostStartEffect);
+    Answer(view, events.managerBoost, atVault(effects::StarBurst(paint::blue)));
 }
 
 }  // namespace

@@ -72,10 +72,12 @@ void NavigationAgent::Place(float seconds) {
     if (!surface || glm::length(aside) < kCloseEnough) aside = {};
     if (aside != Vec3()) aside = surface->Ground().Slide(onPath, onPath + aside) - onPath;
     Ref<Object> self = GetObject();
-    self->SetPosition(onPath + aside);
+    if (IsWalking() || glm::distance(self->Position(), onPath + aside) > kCloseEnough / 2)
+        self->SetPosition(onPath + aside);
     placed = self->LocalPosition();
-    if (heading == Vec3()) return;
-    self->SetRotation(Blend(self->Rotation(), LookRotation(heading), 1 - std::exp(-kTurnRate * seconds)));
+    Quat rotation = self->Rotation();
+    if (heading == Vec3() || glm::distance(rotation * kForward, heading) < kCloseEnough) return;
+    self->SetRotation(Blend(rotation, LookRotation(heading), 1 - std::exp(-kTurnRate * seconds)));
 }
 
 }  // namespace vestiq

@@ -20,6 +20,8 @@ constexpr int kLongestEdge = 30;
 constexpr int kMostPolygons = 256;
 constexpr int kMostCorners = 64;
 
+const dtQueryFilter kAnyGround;
+
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
@@ -110,10 +112,9 @@ std::optional<Vec3> WalkableMesh::Nearest(Vec3 point) const {
 std::vector<Vec3> WalkableMesh::FindPath(Vec3 from, Vec3 to) const {
     Spot start = Locate(from), end = Locate(to);
     if (start.polygon == 0 || end.polygon == 0) return {};
-    dtQueryFilter filter;
     dtPolyRef corridor[kMostPolygons];
     int length = 0, count = 0;
-    query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, corridor, &length,
+    query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &kAnyGround, corridor, &length,
                     kMostPolygons);
     Vec3 corners[kMostCorners];
     query->findStraightPath(&start.point.x, &end.point.x, corridor, length, &corners[0].x, nullptr, nullptr, &count,
@@ -126,21 +127,19 @@ Vec3 WalkableMesh::Slide(Vec3 from, Vec3 to) const {
     constexpr int kMostVisited = 16;
     Spot start = Locate(from);
     if (start.polygon == 0) return from;
-    dtQueryFilter filter;
     dtPolyRef visited[kMostVisited];
     int count = 0;
     Vec3 end;
-    query->moveAlongSurface(start.polygon, &start.point.x, &to.x, &filter, &end.x, visited, &count, kMostVisited);
+    query->moveAlongSurface(start.polygon, &start.point.x, &to.x, &kAnyGround, &end.x, visited, &count, kMostVisited);
     return {end.x, height, end.z};
 }
 
 WalkableMesh::Spot WalkableMesh::Locate(Vec3 point) const {
-    dtQueryFilter filter;
     Spot spot;
     point.y = height;
     for (float reach : {kCell, 4.0f}) {
         Vec3 extent(reach, 1, reach);
-        query->findNearestPoly(&point.x, &extent.x, &filter, &spot.polygon, &spot.point.x);
+        query->findNearestPoly(&point.x, &extent.x, &kAnyGround, &spot.polygon, &spot.point.x);
         if (spot.polygon != 0 && glm::distance(spot.point, point) < 0.5f) break;
     }
     spot.point.y = height;

@@ -28,10 +28,9 @@ class WorldPainter {
 public:
     void Paint(const Camera& camera, Size size) {
         meshes.Prepare(camera);
-        target.Bind(Supersampled(size));
-        Clear(camera.backdrop.value_or(camera.background));
         glEnable(GL_DEPTH_TEST);
-        meshes.DrawSolid();
+        PaintScenery(Supersampled(size), camera.backdrop.value_or(camera.background));
+        meshes.DrawOtherSolids();
         BeginBlending();
         meshes.DrawSeeThrough();
         particles.Draw(camera);
@@ -41,6 +40,20 @@ public:
     }
 
 private:
+    // The camera is at rest for most of the time, and then a copy of the scenery costs far less than drawing it.
+    void PaintScenery(Size size, Color background) {
+        bool atRest = meshes.SceneryIsUnchanged() && size == lastSize && background == lastBackground;
+        lastSize = size;
+        lastBackground = background;
+        if (std::exchange(sceneryIsKept, atRest) && atRest) return target.CopyFrom(keptScenery);
+        target.Bind(size);
+        Clear(background);
+        meshes.DrawScenery();
+        if (!atRest) return;
+        keptScenery.CopyFrom(target);
+        target.Bind(size);
+    }
+
     static void BeginBlending() {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -53,6 +66,10 @@ private:
     }
 
     RenderTarget target{RenderTarget::Depth::With};
+    RenderTarget keptScenery{RenderTarget::Depth::With};
+    bool sceneryIsKept = false;
+    Size lastSize;
+    Color lastBackground;
     MeshPass meshes;
     ParticlePass particles;
 };

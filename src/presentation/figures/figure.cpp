@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/frame_time.h"
+#include "engine/render/camera.h"
 
 namespace vestiq {
 namespace {
@@ -15,6 +16,21 @@ constexpr float kPacePerSpeed = 3.2f;
 constexpr float kFastestPace = 20;
 constexpr float kWorkingPace = 9;
 constexpr float kEaseRate = 12;
+
+// What the camera saw in the last frame. There is no need to pose those who are well outside it.
+class Sightline {
+public:
+    bool Takes(Vec3 position) {
+        constexpr float kMargin = 8;
+        if (std::exchange(frame, Time::Frame()) != Time::Frame() && Camera::Main())
+            view = Camera::Main()->ViewProjection();
+        return Bounds::Around(position, Vec3(kMargin)).MayShowIn(view);
+    }
+
+private:
+    uint64_t frame = 0;
+    Mat4 view;
+};
 
 Quat Pitch(float degrees) { return {std::cos(Radians(degrees / 2)), std::sin(Radians(degrees / 2)), 0, 0}; }
 
@@ -39,7 +55,7 @@ void Figure::OnLateUpdate() {
     working = Lerp(working, busy ? 1.0f : 0.0f, ease);
     float pace = std::min(kRestingPace + speed * kPacePerSpeed + working * kWorkingPace, kFastestPace);
     phase = std::fmod(phase + pace * seconds, 2 * kPi);
-    Pose();
+    if (Shared<Sightline>().Takes(position)) Pose();
 }
 
 void Figure::Pose() {

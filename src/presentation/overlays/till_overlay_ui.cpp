@@ -3,6 +3,7 @@
 #include "engine/core/frame_time.h"
 #include "framework/visuals/scene_object_extensions.h"
 #include "presentation/hud/currency_text.h"
+#include "presentation/hud/setup_rates.h"
 #include "presentation/overlays/taps.h"
 #include "presentation/store/till_appearance.h"
 #include "simulation/money_formatter.h"
@@ -16,10 +17,6 @@ namespace {
 
 // The longest pause, in seconds, between two taps of one burst.
 constexpr double kBurstGap = 1;
-
-bool EarnsAsMuchAsItCan(const Store& store) {
-    return store.IsBestSetup() || store.Simulate(Store::kSetupHorizon).total == store.GetBestSetup().money;
-}
 
 }  // namespace
 
@@ -68,7 +65,7 @@ double TillOverlayUI::MoneyForTap() {
     if (!moneyPerTapTs || now - *moneyPerTapTs > kBurstGap)
         moneyPerTap = till.Money() / std::max(1, till.MaxTapsToCollect());
     moneyPerTapTs = now;
-    bool bonus = Port<IOnboarding>().IsComplete(Lesson::Trends) && EarnsAsMuchAsItCan(*till.GetStore());
+    bool bonus = Port<IOnboarding>().IsComplete(Lesson::Trends) && SetupRates(*till.GetStore()).IsBest();
     return std::max(moneyPerTap, (bonus ? till.BestSetupMultiplier() : 1) * till.MoneyPerOrder(0));
 }
 

@@ -31,7 +31,14 @@ protected:
         Object::Create("floor")->Add<MeshRenderer>(Tile({9, 9}, kWhite), MeshRenderer::Shadows::Receive);
     }
 
+    // The same whether the scenery is drawn afresh, is being kept, or is copied back.
     Color Seen(Vec3 point) {
+        Color afresh = Draw(point);
+        for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Draw(point), afresh);
+        return afresh;
+    }
+
+    Color Draw(Vec3 point) {
         DrawWorld(window.PixelSize());
         Size pixel(camera->ToScreen(point));
         return window.Capture().At(pixel.x, window.PixelSize().y - 1 - pixel.y);

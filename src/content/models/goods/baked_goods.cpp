@@ -41,7 +41,7 @@ Mesh Pretzel() {
          {Vec2(0, -0.22f), {0.19f, -0.17f}, {0.3f, 0.02f}, {0.24f, 0.2f}, {0.09f, 0.2f}, {0, 0.05f}, {-0.16f, -0.2f}}) {
         knot.push_back({{point.x, 0, point.y}, 0.06f});
     }
-    return Tube(knot, Color::Hex(0xA85B26), 4).Paired().Turned(-20, 0, 0).At(0, 0.18f, 0);
+    return Tube(knot, Color::Hex(0xE39445), 4).Paired().Turned(-20, 0, 0).At(0, 0.18f, 0);
 }
 
 Mesh Cookie() {

@@ -43,87 +43,97 @@ void SetColor(const ShaderProgram& program, const char* name, Color color) {
     glUniform3f(program.Uniform(name), color.r, color.g, color.b);
 }
 
-// With no light at all, things show in their own colours.
-void SetLight(const ShaderProgram& program, Ref<Light> light) {
-    Vec3 toSun = light ? -light->Direction() : kUp;
-    glUniform3fv(program.Uniform("toSun"), 1, &toSun.x);
-    SetColor(program, "sun", light ? light->sun.Shaded(light->intensity) : kBlack);
-    SetColor(program, "sky", light ? light->sky.Shaded(light->intensity) : kWhite);
-    SetColor(program, "ground", light ? light->ground.Shaded(light->intensity) : kWhite);
-}
-
-void SetView(const ShaderProgram& program, const Camera& camera) {
-    Mat4 viewProjection = camera.ViewProjection();
-    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0].x);
-    const Fog& fog = GetFog();
-    float perUnit = fog.enabled && !camera.backdrop && fog.end > fog.start ? 1 / (fog.end - fog.start) : 0;
-    glUniform2f(program.Uniform("fogRamp"), perUnit, -fog.start * perUnit);
-    SetColor(program, "fogColor", fog.color);
-}
-
 }  // namespace
 
 MeshPass::MeshPass() : plain(kVertex, kPlainFragment), shadowed(kVertex, kShadowedFragment) {}
 
 void MeshPass::Prepare(const Camera& camera) {
-    buffers.DropUnused();
-    Gather(camera);
-    if (!ground.empty()) shadows.Refresh(*Light::Main(), buffers);
-    for (const ShaderProgram* program : {&plain, &shadowed}) {
-        program->Use();
-        SetView(*program, camera);
-        SetLight(*program, Light::Main());
+    Scenery before = std::exchange(scenery, {SettingFor(camera)});
+    solid.clear();
+    seeThrough.clear();
+    for (const auto& renderer : MeshRenderer::Running()) Gather(*renderer, camera.GetObject()->Position());
+    for (Pieces* pieces : {&scenery.casters, &scenery.ground, &solid, &seeThrough}) {
+        std::ranges::stable_sort(*pieces, {}, &Piece::rank);
     }
+    buffers.DropUnused();
+    bool newShadows = !scenery.ground.empty() && shadows.Refresh(*Light::Main(), buffers);
+    unchanged = !newShadows && scenery == before;
+    Apply(plain);
 }
 
 // The ground comes last and from the top down, so that as little of it as can be is shaded and then covered.
-void MeshPass::DrawSolid() {
-    Draw(solid, plain);
-    if (ground.empty()) return;
+void MeshPass::DrawScenery() {
+    Draw(scenery.casters, plain);
+    if (scenery.ground.empty()) return;
+    Apply(shadowed);
     Vec4 mapping = shadows.Mapping();
-    shadowed.Use();
     glUniform4fv(shadowed.Uniform("shadowMapping"), 1, &mapping.x);
     shadows.BindAsTexture();
-    Draw(ground, shadowed);
+    Draw(scenery.ground, shadowed);
 }
 
-void MeshPass::DrawSeeThrough() { Draw(seeThrough, plain); }
+MeshPass::Setting MeshPass::SettingFor(const Camera& camera) {
+    const Fog& fog = GetFog();
+    float perUnit = fog.enabled && !camera.backdrop && fog.end > fog.start ? 1 / (fog.end - fog.start) : 0;
+    Setting setting{
+        .viewProjection = camera.ViewProjection(), .fog = fog.color, .fogRamp = {perUnit, -fog.start * perUnit}};
+    if (Ref<Light> light = Light::Main()) {
+        setting.toSun = -light->Direction();
+        setting.sun = light->sun.Shaded(light->intensity);
+        setting.sky = light->sky.Shaded(light->intensity);
+        setting.ground = light->ground.Shaded(light->intensity);
+    }
+    return setting;
+}
 
-void MeshPass::Gather(const Camera& camera) {
-    for (auto* pieces : {&solid, &ground, &seeThrough}) pieces->clear();
-    Mat4 viewProjection = camera.ViewProjection();
-    Vec3 eye = camera.GetObject()->Position();
-    bool lit = static_cast<bool>(Light::Main());
-    for (const auto& renderer : MeshRenderer::Running()) {
-        Bounds bounds = renderer->WorldBounds();
-        if (!bounds.MayShowIn(viewProjection)) continue;
-        float distance = glm::distance(eye, bounds.Centre());
-        const auto& slots = renderer->GetMesh()->Slots();
-        for (size_t slot = 0; slot < std::min(slots.size(), renderer->materials.size()); ++slot) {
-            if (slots[slot].empty()) continue;
-            if (renderer->materials[slot].color.a < 1) {
-                seeThrough.push_back({renderer, slot, -distance});
-            } else if (lit && renderer->shadows == MeshRenderer::Shadows::Receive) {
-                ground.push_back({renderer, slot, -bounds.max.y});
-            } else {
-                solid.push_back({renderer, slot, distance});
-            }
+void MeshPass::Gather(const MeshRenderer& renderer, Vec3 eye) {
+    Bounds bounds = renderer.WorldBounds();
+    if (!bounds.MayShowIn(scenery.setting.viewProjection)) return;
+    float distance = glm::distance(eye, bounds.Centre());
+    const auto& slots = renderer.GetMesh()->Slots();
+    for (size_t slot = 0; slot < std::min(slots.size(), renderer.materials.size()); ++slot) {
+        if (slots[slot].empty()) continue;
+        const Material& material = renderer.materials[slot];
+        auto addTo = [&](Pieces& pieces, float rank) {
+            pieces.push_back({rank,
+                              renderer.GetMesh(),
+                              slot,
+                              renderer.GetObject()->LocalToWorld(),
+                              material.color,
+                              {material.glows ? 1 : 0, renderer.whiteness}});
+        };
+        if (material.color.a < 1) {
+            addTo(seeThrough, -distance);
+        } else if (renderer.shadows == MeshRenderer::Shadows::Receive && Light::Main()) {
+            addTo(scenery.ground, -bounds.max.y);
+        } else {
+            addTo(renderer.shadows == MeshRenderer::Shadows::Cast ? scenery.casters : solid, distance);
         }
     }
 }
 
-void MeshPass::Draw(std::vector<Piece>& pieces, const ShaderProgram& program) {
-    std::ranges::stable_sort(pieces, {}, &Piece::rank);
+void MeshPass::Apply(const ShaderProgram& program) const {
+    const Setting& setting = scenery.setting;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &setting.viewProjection[0].x);
+    glUniform3fv(program.Uniform("toSun"), 1, &setting.toSun.x);
+    glUniform2fv(program.Uniform("fogRamp"), 1, &setting.fogRamp.x);
+    SetColor(program, "sun", setting.sun);
+    SetColor(program, "sky", setting.sky);
+    SetColor(program, "ground", setting.ground);
+    SetColor(program, "fogColor", setting.fog);
+}
+
+void MeshPass::Draw(const Pieces& pieces, const ShaderProgram& program) {
     program.Use();
     GLint place = program.Uniform("place"), tint = program.Uniform("tint"), finish = program.Uniform("finish");
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     for (const Piece& piece : pieces) {
-        const Material& material = piece.renderer->materials[piece.slot];
-        glUniformMatrix4fv(place, 1, GL_FALSE, &piece.renderer->GetObject()->LocalToWorld()[0].x);
-        glUniform4f(tint, material.color.r, material.color.g, material.color.b, material.color.a);
-        glUniform2f(finish, material.glows ? 1 : 0, piece.renderer->whiteness);
-        buffers.Draw(piece.renderer->GetMesh(), piece.slot);
+        glUniformMatrix4fv(place, 1, GL_FALSE, &piece.place[0].x);
+        glUniform4f(tint, piece.tint.r, piece.tint.g, piece.tint.b, piece.tint.a);
+        glUniform2fv(finish, 1, &piece.finish.x);
+        buffers.Draw(piece.mesh, piece.slot);
     }
     glDisable(GL_CULL_FACE);
 }

@@ -26,6 +26,13 @@ void RenderTarget::Bind(Size newSize) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void RenderTarget::CopyFrom(const RenderTarget& other) {
+    Bind(other.size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void RenderTarget::CopyToWindow(Size windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

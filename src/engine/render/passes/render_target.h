@@ -18,6 +18,8 @@ public:
     // Sends what is drawn next here. A change of size loses the picture.
     void Bind(Size newSize);
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
+    // Takes the other's size, colours and depths, and is left bound.
+    void CopyFrom(const RenderTarget& other);
     void CopyToWindow(Size windowSize) const;
 
 private:

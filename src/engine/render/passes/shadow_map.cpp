@@ -53,13 +53,13 @@ void main() {
 
 ShadowMap::ShadowMap() : flatten(kFlattenVertex, kFlattenFragment), blur(kBlurVertex, kBlurFragment) {}
 
-void ShadowMap::Refresh(const Light& light, MeshBuffers& buffers) {
+bool ShadowMap::Refresh(const Light& light, MeshBuffers& buffers) {
     Scene scene{.slant = light.ShadowSlant(), .shade = light.shade};
     for (const auto& renderer : MeshRenderer::Running()) {
         if (renderer->shadows != MeshRenderer::Shadows::Cast) continue;
         scene.casters.push_back({renderer->GetMesh(), renderer->GetObject()->LocalToWorld()});
     }
-    if (scene == drawn && !area.IsEmpty()) return;
+    if (scene == drawn && !area.IsEmpty()) return false;
     drawn = std::move(scene);
     area = ShadedArea();
     Size size = glm::min(Size(area.Extent() * kTexelsPerUnit), kLongestSide);
@@ -77,6 +77,7 @@ void ShadowMap::Refresh(const Light& light, MeshBuffers& buffers) {
     Blur(picture, {1, 0}, false);
     picture.Bind(size);
     Blur(halfBlurred, {0, 1}, true);
+    return true;
 }
 
 Vec4 ShadowMap::Mapping() const { return {1.0f / area.Extent(), -area.min / area.Extent()}; }

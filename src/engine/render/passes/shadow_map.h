@@ -16,8 +16,8 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    // Draws the picture again if the casters or the light have changed.
-    void Refresh(const Light& light, MeshBuffers& buffers);
+    // Draws the picture again if the casters or the light have changed, and says whether it did.
+    bool Refresh(const Light& light, MeshBuffers& buffers);
     void BindAsTexture() const { picture.BindAsTexture(); }
     // Texture coordinates are a world position's (x, z) times the first pair plus the second.
     Vec4 Mapping() const;

@@ -1,0 +1,115 @@
+#include "presentation/figures/customer_hud.h"
+#include "presentation/store/location_fixture.h"
+#include "simulation/money_formatter.h"
+
+namespace vestiq {
+namespace {
+
+class CustomerFiguresTest : public LocationTest {
+protected:
+    // One who waits at the apples for the tutorial, and so keeps still.
+    Ref<Customer> Thief() {
+        tutorial.running = {Lesson::Thief};
+        customers->CreateThief();
+        auto thief = customers->CustomersContainer()->Children().back()->Get<Customer>();
+        Run(30);
+        return thief;
+    }
+
+    bool AlarmIsOn() const { return grocer.view->alarmsOn[0]->IsActive() && !grocer.view->alarmsOff[0]->IsActive(); }
+};
+
+TEST_F(CustomerFiguresTest, AnArrestPaysOnceAndShowsWhatItPaid) {
+    Patch("store-balance", R"({"thiefRewardFactorVariance": 0.5})");
+    auto thief = Thief();
+    auto figure = FigureOf(thief);
+    Vec2 body = OnScreen(figure->GetObject(), kUp);
+    EXPECT_TRUE(AlarmIsOn());
+    Hold(body, 0.3);
+    EXPECT_EQ(store->Money(), 0);
+
+    Tap(body);
+    double reward = store->Money();
+    EXPECT_GE(reward, 25);
+    Tap(body);
+    figure->Arrest();
+    EXPECT_EQ(store->Money(), reward);
+    EXPECT_THAT(tutorial.events, testing::Contains(OnboardingEvent::ThiefCaught).Times(1));
+
+    Run(0.8);
+    EXPECT_FALSE(thief || figure || AlarmIsOn());
+    Ref<Object> floating = world.Roots()[world.Roots().size() - 2];
+    EXPECT_EQ(floating->GetInChildren<Text>()->Value(), FormatMoney("${0:$}", reward));
+    Run(3);
+    EXPECT_FALSE(floating);
+}
+
+TEST_F(CustomerFiguresTest, TheAlarmRingsUntilTheLastThiefIsGone) {
+    auto first = Thief(), second = Thief();
+    TapSign(FigureOf(first)->Get<CustomerHud>()->button);
+    Run(1);
+    ASSERT_NE(static_cast<bool>(first), static_cast<bool>(second));
+    EXPECT_TRUE(AlarmIsOn());
+    FigureOf(first ? first : second)->Arrest();
+    Run(1);
+    EXPECT_FALSE(AlarmIsOn());
+}
+
+TEST_F(CustomerFiguresTest, ABubbleSaysWhyACustomerLeaves) {
+    Open(2);
+    TillAt(1)->SetItem(ItemAt(0));
+    for (int item : {0, 1}) {
+        auto customer = Admit(item);
+        RunUntil(customer, Customer::State::Leaving);
+        Step();
+        auto hud = FigureOf(customer)->Get<CustomerHud>();
+        EXPECT_EQ(hud->cross->IsActiveInScene(), item == 1);
+        EXPECT_EQ(hud->image->GetSprite(), item == 1 ? EmojiSprite("🍌") : nullptr);
+    }
+}
+
+// Everything is open, there are more customers than tills, and thieves and VIPs come and go.
+TEST_F(CustomerFiguresTest, InABusyHourNobodyWalksThroughFurnitureOverlapsInAQueueOrSticks) {
+    constexpr float kStep = 0.1f;
+    constexpr double kLongestVisit = 150;
+    tutorial.toLearn.clear();
+    Open(kTillsPerStore);
+    Patch("customers", R"({"customersPerSecond": 1.2})");
+    Patch("items", R"({"saleTime": {"b": {"b": 5}}})");
+    customers->CustomerTimer().Stop();
+    std::vector<Bounds> furniture;
+    for (const auto& obstacle : grocer.view->GetObject()->GetAllInChildren<Obstacle>(Inactive::Include))
+        furniture.push_back(obstacle->WorldBounds());
+
+    std::vector<std::pair<Ref<Customer>, double>> present;
+    int pairs = 0, brushes = 0;
+    for (double now = 0; now < kHour; now += kStep) {
+        Step(kStep);
+        for (const auto& agent : NavigationAgent::Running()) {
+            Bounds body = Bounds::Standing({0.2f, 1, 0.2f}, agent->GetObject()->Position());
+            ASSERT_TRUE(std::ranges::none_of(furniture, [&](const Bounds& box) { return box.Overlaps(body); })) << now;
+        }
+        for (const auto& till : store->Tills()) {
+            std::vector<Vec3> standing;
+            for (const auto& queued : till->GetObject()->Children()) {
+                auto agent = queued->Get<Customer>()->Appearance()->Agent();
+                if (agent->IsWalking()) continue;
+                for (Vec3 other : standing) {
+                    ++pairs;
+                    brushes += glm::distance(other, agent->GetObject()->Position()) < 0.45f;
+                }
+                standing.push_back(agent->GetObject()->Position());
+            }
+        }
+        if (std::lround(now / kStep) % 100 != 0) continue;
+        customers->ForEachCustomer([&](Ref<Customer> customer) { present.emplace_back(customer, now); });
+        std::erase_if(present, [](const auto& seen) { return !seen.first; });
+        ASSERT_TRUE(present.empty() || now - present.front().second < kLongestVisit) << now;
+    }
+    EXPECT_GT(store->CustomersServed(), 2000);
+    EXPECT_GT(pairs, 10000);
+    EXPECT_EQ(brushes, 0);
+}
+
+}  // namespace
+}  // namespace vestiq
