@@ -6,7 +6,7 @@
 #include "simulation/store/item.h"
 #include "simulation/store/manager.h"
 #include "simulation/store/till.h"
-#include "tutorial_shop/steps/onboarding_celebration.h"
+#include "tutorial_shop/steps/basics/onboarding_celebration.h"
 #include "tutorial_shop/tutorial/onboarding.h"
 
 namespace vestiq {

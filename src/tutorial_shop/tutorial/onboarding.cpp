@@ -9,8 +9,8 @@
 #include "simulation/store/item.h"
 #include "simulation/store/manager.h"
 #include "simulation/store/till.h"
-#include "tutorial_shop/steps/onboarding_thief.h"
-#include "tutorial_shop/steps/onboarding_vip.h"
+#include "tutorial_shop/steps/visitors/onboarding_thief.h"
+#include "tutorial_shop/steps/visitors/onboarding_vip.h"
 
 namespace vestiq {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_prestige.h"
+#include "tutorial_shop/steps/features/onboarding_prestige.h"
 
 #include "framework/visuals/scene_object_extensions.h"
 #include "presentation/hud/ui.h"

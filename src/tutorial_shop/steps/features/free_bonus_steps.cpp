@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/free_bonus_steps.h"
+#include "tutorial_shop/steps/features/free_bonus_steps.h"
 
 #include "presentation/details/manager_details_ui.h"
 #include "presentation/dialogs/video_offers.h"

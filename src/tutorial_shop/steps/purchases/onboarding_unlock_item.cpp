@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_unlock_item.h"
+#include "tutorial_shop/steps/purchases/onboarding_unlock_item.h"
 
 #include "simulation/business.h"
 #include "simulation/store/item.h"

@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_new_store_intro.h"
+#include "tutorial_shop/steps/basics/onboarding_new_store_intro.h"
 
 #include "framework/visuals/scene_object_extensions.h"
 #include "presentation/hud/ui.h"

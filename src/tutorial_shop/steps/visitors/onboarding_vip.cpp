@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_vip.h"
+#include "tutorial_shop/steps/visitors/onboarding_vip.h"
 
 #include "presentation/figures/customer_appearance.h"
 #include "simulation/customers/customer.h"

@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/free_bonus_step.h"
+#include "tutorial_shop/steps/features/free_bonus_step.h"
 
 #include "framework/text/time_span_extension.h"
 #include "framework/visuals/scene_object_extensions.h"

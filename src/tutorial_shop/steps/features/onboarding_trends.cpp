@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_trends.h"
+#include "tutorial_shop/steps/features/onboarding_trends.h"
 
 #include "engine/core/culture.h"
 #include "framework/text/time_span_extension.h"

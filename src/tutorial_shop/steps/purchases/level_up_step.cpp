@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/level_up_step.h"
+#include "tutorial_shop/steps/purchases/level_up_step.h"
 
 #include "presentation/details/level_panel.h"
 #include "presentation/overlays/overlay_ui.h"

@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_celebration.h"
+#include "tutorial_shop/steps/basics/onboarding_celebration.h"
 
 #include "engine/ui/graphics/ui_particles.h"
 #include "simulation/ports/port.h"

@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/staged_customer_step.h"
+#include "tutorial_shop/steps/visitors/staged_customer_step.h"
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/frame_time.h"

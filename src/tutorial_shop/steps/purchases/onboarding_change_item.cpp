@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_change_item.h"
+#include "tutorial_shop/steps/purchases/onboarding_change_item.h"
 
 #include "presentation/details/till_details_ui.h"
 #include "presentation/hud/ui.h"

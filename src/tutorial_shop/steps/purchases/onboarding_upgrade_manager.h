@@ -3,7 +3,7 @@
 #include "presentation/details/manager_details_ui.h"
 #include "presentation/hud/ui.h"
 #include "simulation/store/manager.h"
-#include "tutorial_shop/steps/level_up_step.h"
+#include "tutorial_shop/steps/purchases/level_up_step.h"
 
 namespace vestiq {
 

@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_thief.h"
+#include "tutorial_shop/steps/visitors/onboarding_thief.h"
 
 #include "simulation/customers/customer.h"
 #include "simulation/customers/customers.h"

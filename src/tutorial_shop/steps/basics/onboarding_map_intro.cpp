@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_map_intro.h"
+#include "tutorial_shop/steps/basics/onboarding_map_intro.h"
 
 #include "framework/visuals/scene_object_extensions.h"
 #include "tutorial_shop/tutorial/onboarding.h"

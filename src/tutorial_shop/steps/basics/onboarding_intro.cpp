@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_intro.h"
+#include "tutorial_shop/steps/basics/onboarding_intro.h"
 
 #include "presentation/overlays/mouse_click.h"
 #include "simulation/business.h"

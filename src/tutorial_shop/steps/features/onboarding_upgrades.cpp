@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_upgrades.h"
+#include "tutorial_shop/steps/features/onboarding_upgrades.h"
 
 #include "presentation/hud/ui.h"
 

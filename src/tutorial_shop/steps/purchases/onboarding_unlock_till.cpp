@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_unlock_till.h"
+#include "tutorial_shop/steps/purchases/onboarding_unlock_till.h"
 
 #include "simulation/business.h"
 #include "simulation/store/till.h"

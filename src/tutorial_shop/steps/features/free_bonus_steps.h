@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial_shop/steps/free_bonus_step.h"
+#include "tutorial_shop/steps/features/free_bonus_step.h"
 
 namespace vestiq {
 

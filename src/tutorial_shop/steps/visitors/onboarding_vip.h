@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial_shop/steps/staged_customer_step.h"
+#include "tutorial_shop/steps/visitors/staged_customer_step.h"
 
 namespace vestiq {
 

@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_camera.h"
+#include "tutorial_shop/steps/basics/onboarding_camera.h"
 
 #include "engine/core/frame_time.h"
 #include "presentation/camera/camera_controller.h"

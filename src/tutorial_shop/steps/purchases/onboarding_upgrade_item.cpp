@@ -1,4 +1,4 @@
-#include "tutorial_shop/steps/onboarding_upgrade_item.h"
+#include "tutorial_shop/steps/purchases/onboarding_upgrade_item.h"
 
 #include "framework/visuals/scene_object_extensions.h"
 #include "presentation/details/item_details_ui.h"
