@@ -16,7 +16,8 @@ vestiq::FuzzTarget* target = nullptr;
 void Seed(const std::filesystem::path& corpus) {
     if (std::filesystem::is_regular_file(corpus)) return;
     std::filesystem::create_directories(corpus);
-    for (int n = 0; const std::string& seed : target->Seeds()) std::ofstream(corpus / fmt::format("seed{}", ++n)) << seed;
+    for (int n = 0; const std::string& seed : target->Seeds())
+        std::ofstream(corpus / fmt::format("seed{}", ++n)) << seed;
 }
 
 }  // namespace

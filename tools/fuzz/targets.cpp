@@ -48,7 +48,8 @@ public:
         world.GoToBackground();
         Step(0);
         for (const auto& store : business->Stores()) {
-            if (!(store->StoreMoney() >= 0 && business->Gems() >= 0)) throw std::logic_error("money or gems are unsound");
+            if (!(store->StoreMoney() >= 0 && business->Gems() >= 0))
+                throw std::logic_error("money or gems are unsound");
         }
         return Settings().GetString(kSaveKey);
     }
@@ -115,7 +116,9 @@ private:
 };
 
 class ConfigurationTarget : public FuzzTarget {
-    Inputs Seeds() override { return {R"({"partnerHost": "a:1", "rpcUrls": ["b"], "installedApps": [], "verbose": true})"}; }
+    Inputs Seeds() override {
+        return {R"({"partnerHost": "a:1", "rpcUrls": ["b"], "installedApps": [], "verbose": true})"};
+    }
 
     void Feed(const std::string& bytes) override {
         try {
@@ -144,7 +147,8 @@ class ThriftTarget : public FuzzTarget {
     void Feed(const std::string& bytes) override {
         auto http = std::make_shared<CannedHttp>();
         http->body = bytes;
-        ServiceConnection connection(std::make_shared<TolvarHttpTransport>(http, "https://partner/rpc", ClientLog(), false));
+        ServiceConnection connection(
+            std::make_shared<TolvarHttpTransport>(http, "https://partner/rpc", ClientLog(), false));
         wire::LoginResponse login;
         wire::TokenBalance balance;
         wire::RewardingWindow window;
@@ -180,7 +184,8 @@ public:
 private:
     Inputs Seeds() override {
         std::string offset = std::string(62, '0') + "20", one = std::string(63, '0') + "1";
-        return {R"({"id": 1, "result": "0x)" + offset + one + one + R"("})", R"({"error": {"code": -1, "message": "no"}})"};
+        return {R"({"id": 1, "result": "0x)" + offset + one + one + R"("})",
+                R"({"error": {"code": -1, "message": "no"}})"};
     }
 
     void Feed(const std::string& bytes) override {
@@ -193,7 +198,9 @@ private:
         JsonRpcChain chain;
         for (const char* method : {"tokenURI", "ownerOf", "items", "getAddressAssociations"}) {
             std::string argument = method[0] == 'g' ? "0x" + std::string(40, '1') : "1";
-            ContractCall call{.abi = std::string(ReadAsset("partner/nft_abi.json")), .method = method, .arguments = "[\"" + argument + "\"]"};
+            ContractCall call{.abi = std::string(ReadAsset("partner/nft_abi.json")),
+                              .method = method,
+                              .arguments = "[\"" + argument + "\"]"};
             co_await chain.Call(call);
         }
     }
@@ -205,7 +212,8 @@ private:
 
 class MetadataTarget : public FuzzTarget {
     Inputs Seeds() override {
-        return {R"({"name": "a", "description": "b", "image": "https://c", "attributes": [{"trait_type": "d", "value": 1}]})"};
+        return {
+            R"({"name": "a", "description": "b", "image": "https://c", "attributes": [{"trait_type": "d", "value": 1}]})"};
     }
 
     void Feed(const std::string& bytes) override { ParseNftMetadata(bytes); }

@@ -17,7 +17,8 @@ namespace {
 using std::chrono::microseconds;
 using std::chrono::steady_clock;
 
-// Each game runs in a child process, so that it can really be killed. The name makes it run before any test with threads.
+// Each game runs in a child process, so that it can really be killed. The name makes it run before any test with
+// threads.
 class SuddenDeathTest : public Scenario {
 protected:
     // Saves once in the first lesson, finishes it, and is killed so long after it began to save again.

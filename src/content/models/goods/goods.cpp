@@ -14,7 +14,7 @@ Mesh Gift() {
 }  // namespace
 
 const Good& GoodFor(std::string_view sprite) {
-    for (auto range : {Produce(), BakedGoods()}) {
+    for (auto range : {Produce(), BakedGoods(), Ices(), BeachGoods(), DeliGoods(), SkiGoods(), Toys(), Gadgets()}) {
         for (const Good& good : range) {
             if (good.sprite == sprite) return good;
         }

@@ -21,6 +21,12 @@ struct Good {
 // Each store's range, which goods.cpp lists.
 std::span<const Good> Produce();
 std::span<const Good> BakedGoods();
+std::span<const Good> Ices();
+std::span<const Good> BeachGoods();
+std::span<const Good> DeliGoods();
+std::span<const Good> SkiGoods();
+std::span<const Good> Toys();
+std::span<const Good> Gadgets();
 
 // An item with no model of its own comes gift-wrapped.
 const Good& GoodFor(std::string_view sprite);
