@@ -12,14 +12,14 @@ constexpr Color kCheese = Color::Hex(0xFFD54F);
 constexpr Color kCocoa = Color::Hex(0x6B4028);
 
 Mesh Chestnut() {
-    return Lathe({{0.14f, 0}, {0.23f, 0.11f}}, paper, 8) +
-           Lathe({{0.23f, 0.11f}, {0.21f, 0.24f}, {0.08f, 0.36f}, {0, 0.45f}}, Color::Hex(0x8E4A28), 8);
+    return Leaning(Lathe({{0.14f, 0}, {0.23f, 0.11f}}, paper, 8) +
+           Lathe({{0.23f, 0.11f}, {0.21f, 0.24f}, {0.08f, 0.36f}, {0, 0.45f}}, Color::Hex(0x8E4A28), 8));
 }
 
 Mesh Mushroom() {
     Mesh spot = Disc(0.05f, kWhite, 5).At(0, 0.265f, 0);
     Mesh cap = Dome(0.26f, red, 9) + spot + Around(spot.Turned(50, 0, 0), 5);
-    return Cone(0.12f, 0.24f, cream, 7, 0.09f) + cap.Scaled(1, 0.8f, 1).At(0, 0.2f, 0);
+    return Leaning(Cone(0.12f, 0.24f, cream, 7, 0.09f) + cap.Scaled(1, 0.8f, 1).At(0, 0.2f, 0));
 }
 
 Mesh Milkshake() {

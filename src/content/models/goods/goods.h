@@ -18,6 +18,9 @@ struct Good {
     Size layout{4, 2};
 };
 
+// Tips a tall piece back, so that its outline shows from above.
+inline Mesh Leaning(const Mesh& piece) { return piece.Turned(38, 0, 0).At(0, 0.08f, -0.18f); }
+
 // Each store's range, which goods.cpp lists.
 std::span<const Good> Produce();
 std::span<const Good> BakedGoods();

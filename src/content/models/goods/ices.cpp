@@ -16,7 +16,7 @@ Mesh Straw(Color color) { return Cylinder(0.025f, 0.34f, color, 4).Turned(0, 0, 
 Mesh IceCone() {
     Mesh swirl =
         Lathe({{0.2f, 0.34f}, {0.21f, 0.43f}, {0.14f, 0.48f}, {0.14f, 0.56f}, {0.07f, 0.6f}, {0, 0.72f}}, kVanilla, 8);
-    return Lathe({{0, 0}, {0.17f, 0.36f}}, kWafer, 8).Faceted() + swirl;
+    return Leaning(Lathe({{0, 0}, {0.17f, 0.36f}}, kWafer, 8).Faceted() + swirl);
 }
 
 Mesh Lollipop() {
