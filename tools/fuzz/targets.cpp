@@ -26,6 +26,12 @@ namespace {
 
 using Inputs = std::vector<std::string>;
 
+// By how the line begins, since the rest may quote the input.
+bool IsFromAFailedFrame(const std::string& line) {
+    return line.starts_with("a routine failed") || line.starts_with("a listener failed") ||
+           (line.find(' ') == line.find(" on ") && line.find(" failed: ") != std::string::npos);
+}
+
 // A world whose frames must not fail, though they may log what they refuse.
 class CheckedWorld {
 public:
@@ -34,7 +40,7 @@ public:
     void Step(float seconds) {
         world.Step(seconds);
         for (const std::string& line : log.TakeErrors()) {
-            if (line.find(" failed: ") != std::string::npos) throw std::logic_error(line);
+            if (IsFromAFailedFrame(line)) throw std::logic_error(line);
         }
         log.Take(Log::Level::Info);
     }

@@ -13,7 +13,7 @@ constexpr Color kCocoa = Color::Hex(0x6B4028);
 
 Mesh Chestnut() {
     return Leaning(Lathe({{0.14f, 0}, {0.23f, 0.11f}}, paper, 8) +
-           Lathe({{0.23f, 0.11f}, {0.21f, 0.24f}, {0.08f, 0.36f}, {0, 0.45f}}, Color::Hex(0x8E4A28), 8));
+                   Lathe({{0.23f, 0.11f}, {0.21f, 0.24f}, {0.08f, 0.36f}, {0, 0.45f}}, Color::Hex(0x8E4A28), 8));
 }
 
 Mesh Mushroom() {

@@ -19,12 +19,13 @@ Mesh Tilted(const Mesh& flat, float height) { return flat.Turned(-40, 0, 0).At(0
 
 Mesh Battery() {
     return Leaning(Lathe({{0.15f, 0}, {0.15f, 0.32f}}, Color::Hex(0x9BDB3F), 8) +
-           Cylinder(0.15f, 0.16f, coal, 8).At(0, 0.32f, 0) + Cylinder(0.06f, 0.06f, silver, 6).At(0, 0.48f, 0));
+                   Cylinder(0.15f, 0.16f, coal, 8).At(0, 0.32f, 0) + Cylinder(0.06f, 0.06f, silver, 6).At(0, 0.48f, 0));
 }
 
 Mesh LightBulb() {
-    return Leaning(Lathe({{0.09f, 0}, {0.1f, 0.16f}}, steel, 7) +
-           Lathe({{0.1f, 0.16f}, {0.22f, 0.34f}, {0.21f, 0.48f}, {0.11f, 0.58f}, {0, 0.6f}}, Color::Hex(0xFFE96B), 9));
+    return Leaning(
+        Lathe({{0.09f, 0}, {0.1f, 0.16f}}, steel, 7) +
+        Lathe({{0.1f, 0.16f}, {0.22f, 0.34f}, {0.21f, 0.48f}, {0.11f, 0.58f}, {0, 0.6f}}, Color::Hex(0xFFE96B), 9));
 }
 
 Mesh Headphones() {

@@ -53,15 +53,16 @@ Mesh Train() {
 
 Mesh Rocket() {
     return Leaning(Lathe({{0.1f, 0.06f}, {0.16f, 0.26f}, {0.14f, 0.5f}}, kWhite, 8) +
-           Lathe({{0.14f, 0.5f}, {0, 0.76f}}, pink, 8) + Around(Box({0.14f, 0.2f, 0.04f}, pink).At(0.18f, 0, 0), 3) +
-           Upright(Disc(0.07f, blue, 7)).At(0, 0.36f, -0.16f));
+                   Lathe({{0.14f, 0.5f}, {0, 0.76f}}, pink, 8) +
+                   Around(Box({0.14f, 0.2f, 0.04f}, pink).At(0.18f, 0, 0), 3) +
+                   Upright(Disc(0.07f, blue, 7)).At(0, 0.36f, -0.16f));
 }
 
 Mesh Robot() {
     Mesh head = Box({0.32f, 0.22f, 0.24f}, silver) + Eyes(0.08f, 0.05f, ink).At(0, 0.12f, -0.125f) +
                 Cone(0.04f, 0.14f, red, 4).At(0, 0.22f, 0);
     return Leaning(Box({0.34f, 0.3f, 0.22f}, blue).At(0, 0.04f, 0) +
-           Box({0.08f, 0.22f, 0.1f}, steel).At(0.22f, 0.1f, 0).Paired() + head.At(0, 0.36f, 0));
+                   Box({0.08f, 0.22f, 0.1f}, steel).At(0.22f, 0.1f, 0).Paired() + head.At(0, 0.36f, 0));
 }
 
 }  // namespace
