@@ -54,8 +54,8 @@ class Wallet {
     if (!link.startsWith('wc:') || !link.includes('@')) return;
     const clientMeta = { name: 'Sandbox wallet', description: '', url: 'https://wallet.invalid', icons: [] };
     this.client = new this.Client({ uri: link, clientMeta });
-    this.client.on('session_request', (_, { params: [request] }) => {
-      this.journal.note('wallet', { event: 'request', ...request });
+    this.client.on('session_request', (_, { id, params: [request] }) => {
+      this.journal.note('wallet', { event: 'request', id, ...request });
       this.answer(this.behaviour.answer);
     });
     this.client.on('disconnect', () => this.journal.note('wallet', { event: 'disconnect' }));
