@@ -18,7 +18,7 @@ constexpr Color kIndigo = Color::Hex(0x5560D8);
 constexpr Color kPurple = Color::Hex(0x9B6BF2);
 constexpr Color kPink = Color::Hex(0xF571B0);
 constexpr Color kBrown = Color::Hex(0xA9683A);
-constexpr Color kLocked = Color::Hex(0xC4C6D4);
+constexpr Color kLocked = Color::Hex(0xE2DCF5);
 
 struct StoreLook {
     struct Good {

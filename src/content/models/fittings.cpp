@@ -44,13 +44,14 @@ Mesh StallCloth() {
     return cloth.Turned(22, 0, 0).At(0, 0.62f, -kStallDepth / 2 - 0.03f);
 }
 
-Mesh Cartons() {
+Mesh Cartons(const Mesh& sample) {
     auto carton = [](Vec3 size) {
-        return Box(size, Color::Hex(0xCDBFAE), 0.03f) +
-               Box({0.14f, size.y + 0.01f, size.z + 0.02f}, Color::Hex(0xEDE5D8));
+        return Box(size, paint::paper, 0.03f) +
+               Box({0.14f, size.y + 0.01f, size.z + 0.02f}, paint::cream);
     };
     return OnStall(carton({0.85f, 0.5f, 0.8f}).Turned(0, -7, 0).At(-0.55f, 0, 0) +
-                   carton({0.7f, 0.38f, 0.65f}).Turned(0, 12, 0).At(0.5f, 0, -0.05f));
+                   carton({0.7f, 0.38f, 0.65f}).Turned(0, 12, 0).At(0.5f, 0, -0.05f) +
+ sample.Scaled(1.15f).At(0.5f, 0.38f, -0.05f));
 }
 
 Mesh Counter(Color body, Color top) {
@@ -69,21 +70,17 @@ Mesh CashRegister() {
 
 Mesh QueueMat(Vec2 size) {
     Mesh stroke = Tile({0.14f, 0.52f}, kWhite).Turned(0, -40, 0).At(0, 0, 0.16f);
-    Mesh arrows = Repeated(stroke + stroke.Scaled(1, 1, -1), 3, {0.95f, 0, 0});
+    Mesh arrows = Repeated(stroke + stroke.Scaled(1, 1, -1), 3, {1.15f, 0, 0});
     return Polygon(RoundedOutline(size, 0.3f), kWhite) +
            Polygon(RoundedOutline(size - 0.22f, 0.2f), kWhite.Shaded(0.92f)).At(0, 0.008f, 0) + arrows.At(0, 0.016f, 0);
 }
 
 Mesh RopeBarrier() {
-    Mesh post = Cone(0.2f, 0.08f, paint::steel, 8, 0.1f) + Cylinder(0.045f, 0.7f, paint::silver, 5) +
-                Sphere(0.09f, paint::silver, 6).At(0, 0.74f, 0);
-    Mesh rope = Tube({{{0, 0.66f, 0}, 0.04f},
-                      {{0.35f, 0.45f, 0}, 0.04f},
-                      {{0.8f, 0.38f, 0}, 0.04f},
-                      {{1.25f, 0.45f, 0}, 0.04f},
-                      {{1.6f, 0.66f, 0}, 0.04f}},
+    Mesh post = Cone(0.2f, 0.08f, paint::bronze, 8, 0.1f) + Cylinder(0.055f, 0.7f, paint::gold, 5) +
+                Sphere(0.11f, paint::gold, 6).At(0, 0.74f, 0);
+    Mesh rope = Tube({{{0, 0.66f, 0}, 0.06f}, {{0.3f, 0.45f, 0}, 0.06f}, {{0.7f, 0.38f, 0}, 0.06f}, {{1.1f, 0.45f, 0}, 0.06f}, {{1.4f, 0.66f, 0}, 0.06f}},
                      paint::red, 4);
-    return (post + post.At(1.6f, 0, 0) + rope).At(-0.8f, 0, 0);
+    return Repeated(post, 3, {1.4f, 0, 0}) + rope.Paired();
 }
 
 Mesh CashPile(int bundles) {

@@ -11,8 +11,8 @@ Mesh Stall();
 Mesh OnStall(const Mesh& mesh);
 // The cloth that hangs down a stall's front. It is white, to be tinted.
 Mesh StallCloth();
-// Goods still in their boxes.
-Mesh Cartons();
+// Goods still in their boxes, with one of them on top to show what is to come.
+Mesh Cartons(const Mesh& sample);
 
 inline constexpr float kCounterHeight = 0.72f;
 // It runs away from the viewer; customers come from the left.

@@ -17,8 +17,9 @@ using namespace plan;
 // From a till's own origin, a little right of which the manager stops.
 constexpr float kCounterX = -0.75f;
 constexpr float kCashierX = 0.25f;
-constexpr float kMatX = -3;
-constexpr int kQueueRanks = 3;
+constexpr float kMatX = -3.3f;
+const Vec2 kMatSize{4, 1.8f};
+constexpr int kQueuePlaces = 6;
 
 // People turn a little towards the viewer, so that their faces show.
 Ref<Object> Spot(Ref<Object> parent, std::string name, Vec3 position, float heading) {
@@ -39,15 +40,15 @@ Mesh Display(const Mesh& piece, Size layout) {
 
 void BuildQueue(TillAppearance& till) {
     Ref<Object> root = till.GetObject();
-    till.queueModel = GroundProp(root, "queue", fittings::QueueMat({3.3f, 1.9f}), {kMatX, 0.015f, 0});
-    Tappable(till.queueModel->GetObject(), Bounds::Standing({3.3f, 0.9f, 1.9f}));
+    till.queueModel = GroundProp(root, "queue", fittings::QueueMat(kMatSize), {kMatX, 0.015f, 0});
+    Tappable(till.queueModel->GetObject(), Bounds::Standing({kMatSize.x, 0.9f, kMatSize.y}));
     till.queue = Object::Create("places", root);
-    for (int rank = 0; rank < kQueueRanks; ++rank) {
-        float x = kCounterX - 1.05f - 0.95f * static_cast<float>(rank);
-        Spot(till.queue, "place", {x, 0, -0.52f}, 112);
-        Spot(till.queue, "place", {x - 0.3f, 0, 0.48f}, 122);
+    // The two lanes are staggered, so that those in the far one show between those in the near one.
+    for (int place = 0; place < kQueuePlaces; ++place) {
+        float x = kCounterX - 0.95f - 0.66f * static_cast<float>(place);
+        Spot(till.queue, "place", {x, 0, place % 2 == 0 ? -0.55f : 0.4f}, 128);
     }
-    till.wait = Spot(root, "wait", {kMatX - 1.9f, 0, 0}, 140);
+    till.wait = Spot(root, "wait", {kMatX - 2.45f, 0, -0.4f}, 140);
     till.barrier = FixedProp(root, "barrier", fittings::RopeBarrier(), {kMatX, 0, 0})->GetObject();
 }
 
@@ -77,22 +78,23 @@ Ref<ItemAppearance> BuildStall(Ref<Object> store, int row, const StoreDataObject
     Ref<Object> root = stall->GetObject();
     auto item = root->Add<ItemAppearance>();
     item->materialIndex = 1;
-    item->locked = data.lockedColor;
+    item->locked = Lerp(data.lockedColor, style.stalls, 0.35f);
     item->unlocked = style.stalls;
     OpensOnTap(root, Bounds::Standing({2.5f, 1.1f, 1.5f}), item);
 
     const Good& good = GoodFor(data.ItemSprite(row));
     Mesh piece = good.model();
     item->itemModel = FixedProp(root, "goods", Display(piece, good.layout))->GetObject();
-    item->lockedItemModel = FixedProp(root, "cartons", fittings::Cartons())->GetObject();
+    item->lockedItemModel = FixedProp(root, "cartons", fittings::Cartons(piece))->GetObject();
     item->stand = FixedProp(root, "cloth", fittings::StallCloth());
     item->picked = Share(piece.Scaled(0.85f).Turned(0, -90, 0));
     item->bought = Share((fittings::ShoppingBag() + piece.Scaled(0.6f).At(0, 0.34f, 0)).At(0, -0.15f, 0));
 
-    item->browsePoints = {Spot(root, "browse", {2, 0, 0.45f}, -115), Spot(root, "browse", {2, 0, -0.4f}, -105),
-                          Spot(root, "browse", {0.7f, 0, 1.3f}, 180)};
+    item->browsePoints = {Spot(root, "browse", {1.8f, 0, 0.45f}, -125), Spot(root, "browse", {1.9f, 0, -0.45f}, -110)};
     item->upgradeEffect = Effect(root, "upgraded", effects::Confetti(), kUp);
     item->upgradeEffect->GetObject()->Add<Restriction>()->restrictions = Restriction::FullScreenUI;
+    // People keep to the aisle, where the sign does not hide them.
+    Point(root, "under the sign", {0.35f, 0, -2.05f})->Add<Obstacle>(Bounds::Standing({3.6f, 1, 1.6f}));
     signs::ItemOverlay(root, {0.25f, 0, -1.45f}, data.ItemSprite(row));
     return item;
 }
@@ -107,7 +109,7 @@ Ref<TillAppearance> BuildTill(Ref<Object> store, int row, const StoreStyle& styl
     BuildQueue(*till);
     BuildCashier(*till, row, style);
     BuildCash(*till);
-    signs::TillOverlay(root, {-1.7f, 0, -1.6f});
+    signs::TillOverlay(root, {-2.5f, 0, -1.55f});
     return till;
 }
 
@@ -116,9 +118,9 @@ Ref<ManagerAppearance> BuildManager(Ref<Object> store) {
     auto manager = root->Add<ManagerAppearance>();
     OpensOnTap(Furniture(root, "vault", fittings::Vault())->GetObject(), Bounds::Standing({2, 2, 1.3f}), manager);
     manager->vaultEffect = Effect(root, "banked", effects::CoinFountain(8), {0, 1.4f, -0.8f});
-    signs::ManagerOverlay(root, {0, 0, -2.9f});
+    signs::ManagerOverlay(root, {0, 0, -1.5f});
 
-    auto walker = Spot(root, "walker", {0.4f, 0, -1.5f}, 180);
+    auto walker = Spot(root, "walker", {-1.6f, 0, -0.5f}, 140);
     walker->Add<NavigationAgent>();
     manager->figure = Person(walker, ManagerLook());
     manager->takings = Share(fittings::MoneyBag().Scaled(0.6f).Turned(0, 180, 0).At(0, -0.1f, 0.05f));

@@ -97,7 +97,7 @@ void BuildBuilding(Ref<Object> store, const StoreStyle& style) {
     BuildBackWall(building, style);
     BuildDoorway(building, style);
     BuildLowWalls(building, style);
-    Furniture(building, "plant", fittings::PottedPlant(), {3.1f, 0, -0.6f});
+    Furniture(building, "plant", fittings::PottedPlant(), {0.35f, 0, -0.7f});
     auto surface = store->Add<NavigationSurface>();
     surface->clearance = 0.4f;
     surface->floors = {

@@ -52,7 +52,7 @@ Ref<Overlay> LevelButton(Ref<Object> parent, Vec3 position, int arrows) {
     overlay->level = Label(button, "", theme::Bright(kTextSize));
     overlay->buttonModels = {button->Get<Image>()};
     overlay->interactable = theme::blue;
-    overlay->notInteractable = theme::grey.Shaded(0.9f);
+    overlay->notInteractable = Color::Hex(0x7F86B8);
     overlay->affordable = theme::green;
     AddArrows(*overlay, arrows);
     return overlay;
@@ -63,7 +63,7 @@ Ref<CurrencyText> MoneyLabel(Ref<Object> parent, float size) {
 }
 
 Ref<FillGraphic> Gauge(Ref<Object> parent, Color color) {
-    auto bar = Bar(parent, color, 8, theme::night.WithAlpha(0.3f));
+    auto bar = Bar(parent, color, 8, theme::night.WithAlpha(0.16f));
     Place(Groove(bar)).Width(38);
     return bar;
 }
@@ -114,8 +114,8 @@ void CashierBubble(Ref<Object> cashier) {
 }
 
 void ManagerBubble(Ref<Object> manager) {
-    auto sign = Sign("takings", manager, {0, 2.3f, 0}, -1);
-    Place(sign).Pivot({0.7f, 0});
+    auto sign = Sign("takings", manager, {0, 2.1f, 0}, -1);
+    Place(sign).Pivot({0.55f, 0});
     auto bubble = Backed(Column(sign, 0, {7, 4, 7, 0}), theme::white, 10);
     auto hud = sign->Add<ManagerHud>();
     hud->money = MoneyLabel(bubble, 14);

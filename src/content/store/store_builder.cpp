@@ -48,9 +48,9 @@ StoreAppearance::Stand BuildStand(Ref<Object> store, std::string name, float x, 
 }
 
 void BuildStands(StoreAppearance& view) {
-    view.boost = BuildStand(view.GetObject(), "boost", -1.05f, theme::yellow, fittings::MoneyBag());
+    view.boost = BuildStand(view.GetObject(), "boost", -1.1f, theme::yellow, fittings::MoneyBag());
     view.boost.active = Effect(view.boost.button, "running", effects::RisingCoins(), kUp * 0.6f);
-    view.marketing = BuildStand(view.GetObject(), "marketing", 1.95f, theme::purple, fittings::Megaphone());
+    view.marketing = BuildStand(view.GetObject(), "marketing", 1.75f, theme::purple, fittings::Megaphone());
     view.marketing.active = Effect(view.marketing.button, "running", effects::Flyers(), {0.4f, 1.3f, 0});
 }
 

@@ -83,10 +83,7 @@ void CameraController::ReadInput() {
 }
 
 void CameraController::Pinch() {
-    const Touch& first = GetInput().Touches()[0];
-    const Touch& second = GetInput().Touches()[1];
-    Vec2 gap = first.position - second.position;
-    SetZoom(zoom + (glm::length(gap - first.delta + second.delta) - glm::length(gap)) * data->zoomSpeed);
+    SetZoom(zoom - GetInput().PinchSpread() * data->zoomSpeed);
     move = false;
 }
 

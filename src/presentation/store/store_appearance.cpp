@@ -44,13 +44,15 @@ void StoreAppearance::OnStart() {
     BindViews();
     BindStand(boost, &UI::OpenRewardedVideoBonusMenu, OnboardingEvent::OpenBoostMenu);
     BindStand(marketing, &UI::OpenMarketingMenu, OnboardingEvent::OpenMarketingMenu);
-    boost.button->SetActive(Port<IOnboarding>().IsComplete(Lesson::Boost));
-    marketing.button->SetActive(Port<IOnboarding>().IsComplete(Lesson::Marketing));
+    boost.button->SetActive(false);
+    marketing.button->SetActive(false);
+    RevealStands();
     OnThiefDead();
     started = true;
 }
 
 void StoreAppearance::OnUpdate() {
+    RevealStands();
     ShowStand(marketing, store->GetCustomers()->MarketingTimer(), "Marketing");
     ShowStand(boost, store->EarningBonusTimer(), FormatMoney("{0}x Boost!", store->data->rewardedVideoBonusMultiplier));
     if (store->Unlocked() && WasJustPressed(entrance->GetObject())) TapEntrance();
@@ -67,6 +69,12 @@ void StoreAppearance::BindStand(const Stand& stand, bool (UI::*open)(), Onboardi
     OnQuickTap(stand.trigger, this, tapTimeout, [this, open, opened] {
         if (store->Unlocked() && ((*Singleton::Get<UI>()).*open)()) Port<IOnboarding>().SendEvent(opened);
     });
+}
+
+// This never hides one, for a lesson shows the stand that it is about before it has been learnt.
+void StoreAppearance::RevealStands() const {
+    if (Port<IOnboarding>().IsComplete(Lesson::Boost)) boost.button->SetActive(true);
+    if (Port<IOnboarding>().IsComplete(Lesson::Marketing)) marketing.button->SetActive(true);
 }
 
 void StoreAppearance::ShowStand(const Stand& stand, const Timer& timer, std::string_view offer) const {

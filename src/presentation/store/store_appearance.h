@@ -82,6 +82,7 @@ private:
 
     void BindViews();
     void BindStand(const Stand& stand, bool (UI::*open)(), OnboardingEvent opened);
+    void RevealStands() const;
     void ShowStand(const Stand& stand, const Timer& timer, std::string_view offer) const;
     void TapEntrance();
     void SetAlarm(bool on);
