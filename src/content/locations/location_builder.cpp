@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "presentation/camera/camera_tracker.h"
+#include "presentation/camera/panel_backdrop.h"
 #include "presentation/store/store_light.h"
 
 namespace vestiq {
@@ -26,6 +27,7 @@ void BuildSky(const LocationStyle& style) {
     camera->background = style.land.haze;
     camera->nearPlane = 2;
     eye->Add<CameraRig>();
+    eye->Add<PanelBackdrop>();
 }
 
 Ref<CameraController> BuildStoreCamera(const std::array<StoreView, 2>& stores) {

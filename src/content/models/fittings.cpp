@@ -46,12 +46,11 @@ Mesh StallCloth() {
 
 Mesh Cartons(const Mesh& sample) {
     auto carton = [](Vec3 size) {
-        return Box(size, paint::paper, 0.03f) +
-               Box({0.14f, size.y + 0.01f, size.z + 0.02f}, paint::cream);
+        return Box(size, paint::paper, 0.03f) + Box({0.14f, size.y + 0.01f, size.z + 0.02f}, paint::cream);
     };
     return OnStall(carton({0.85f, 0.5f, 0.8f}).Turned(0, -7, 0).At(-0.55f, 0, 0) +
                    carton({0.7f, 0.38f, 0.65f}).Turned(0, 12, 0).At(0.5f, 0, -0.05f) +
- sample.Scaled(1.15f).At(0.5f, 0.38f, -0.05f));
+                   sample.Scaled(1.15f).At(0.5f, 0.38f, -0.05f));
 }
 
 Mesh Counter(Color body, Color top) {
@@ -78,7 +77,11 @@ Mesh QueueMat(Vec2 size) {
 Mesh RopeBarrier() {
     Mesh post = Cone(0.2f, 0.08f, paint::bronze, 8, 0.1f) + Cylinder(0.055f, 0.7f, paint::gold, 5) +
                 Sphere(0.11f, paint::gold, 6).At(0, 0.74f, 0);
-    Mesh rope = Tube({{{0, 0.66f, 0}, 0.06f}, {{0.3f, 0.45f, 0}, 0.06f}, {{0.7f, 0.38f, 0}, 0.06f}, {{1.1f, 0.45f, 0}, 0.06f}, {{1.4f, 0.66f, 0}, 0.06f}},
+    Mesh rope = Tube({{{0, 0.66f, 0}, 0.06f},
+                      {{0.3f, 0.45f, 0}, 0.06f},
+                      {{0.7f, 0.38f, 0}, 0.06f},
+                      {{1.1f, 0.45f, 0}, 0.06f},
+                      {{1.4f, 0.66f, 0}, 0.06f}},
                      paint::red, 4);
     return Repeated(post, 3, {1.4f, 0, 0}) + rope.Paired();
 }

@@ -95,7 +95,7 @@ Ref<ItemAppearance> BuildStall(Ref<Object> store, int row, const StoreDataObject
     item->upgradeEffect->GetObject()->Add<Restriction>()->restrictions = Restriction::FullScreenUI;
     // People keep to the aisle, where the sign does not hide them.
     Point(root, "under the sign", {0.35f, 0, -2.05f})->Add<Obstacle>(Bounds::Standing({3.6f, 1, 1.6f}));
-    signs::ItemOverlay(root, {0.25f, 0, -1.45f}, data.ItemSprite(row));
+    signs::ItemOverlay(root, {0.38f, 0, -1.5f}, data.ItemSprite(row));
     return item;
 }
 
@@ -109,7 +109,7 @@ Ref<TillAppearance> BuildTill(Ref<Object> store, int row, const StoreStyle& styl
     BuildQueue(*till);
     BuildCashier(*till, row, style);
     BuildCash(*till);
-    signs::TillOverlay(root, {-2.5f, 0, -1.55f});
+    signs::TillOverlay(root, {-2.5f, 0, -1.64f});
     return till;
 }
 

@@ -47,7 +47,9 @@ struct Wardrobe {
 Ref<Object> CustomerFigure(Ref<Object> parent) {
     const auto& wardrobe = Shared<Wardrobe>();
     auto object = Object::Create("customer", parent);
-    object->Add<NavigationAgent>()->radius = 0.36f;
+    auto agent = object->Add<NavigationAgent>();
+    agent->radius = 0.44f;
+    agent->keepRight = 0.75f;
     auto figure = object->Add<CustomerAppearance>();
     figure->customerModels = wardrobe.shoppers;
     figure->thiefEffect = [costume = wardrobe.thief](Ref<Object> thief) {

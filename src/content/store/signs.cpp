@@ -109,7 +109,7 @@ void StoreName(Ref<Object> parent, Vec3 position, const StoreDataObject& store, 
 }
 
 void CashierBubble(Ref<Object> cashier) {
-    auto sign = Sign("progress", cashier, {0.15f, 0, -0.8f}, -1);
+    auto sign = Sign("progress", cashier, {0.15f, 0, -0.72f}, -1);
     sign->Add<CashierHud>()->progress = Gauge(sign, theme::green);
 }
 

@@ -9,7 +9,7 @@
 namespace vestiq {
 namespace {
 
-// How fast an agent drifts back to its path, and the fastest it steps away from it.
+// How fast an agent drifts back to its lane, and the fastest it steps away from it.
 constexpr float kReturnRate = 3;
 constexpr float kSidestepSpeed = 5;
 constexpr float kStandingGive = 0.15f;
@@ -28,8 +28,8 @@ void Crowd::Step(float seconds) {
     for (const auto& agent : NavigationAgent::Running()) {
         agent->Walk(seconds);
         bool walking = agent->IsWalking();
-        bodies.push_back({agent, agent->onPath + agent->aside * kept, walking ? agent->heading : Vec3(), agent->radius,
-                          walking ? 1 : kStandingGive});
+        bodies.push_back({agent, agent->onPath + Lerp(agent->Lane(), agent->aside, kept),
+                          walking ? agent->heading : Vec3(), agent->radius, walking ? 1 : kStandingGive});
     }
     for (int pass = 0; pass < kPasses; ++pass) MakeRoom();
     for (const Body& body : bodies) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kCloseEnough = 1e-3f;
 constexpr float kTurnRate = 12;
+// An agent leaves its lane over this distance, and is on its path for the last stretch of a walk.
+constexpr float kMergingDistance = 3;
 
 }  // namespace
 
@@ -66,6 +68,12 @@ void NavigationAgent::Walk(float seconds) {
         stride -= distance;
     }
     if (path.empty() && finalFacing) heading = *finalFacing;
+}
+
+// Where it would like to be, from its path.
+Vec3 NavigationAgent::Lane() const {
+    if (!IsWalking()) return {};
+    return glm::cross(kUp, heading) * keepRight * std::clamp(RemainingDistance() / kMergingDistance - 0.5f, 0.0f, 1.0f);
 }
 
 void NavigationAgent::Place(float seconds) {

@@ -13,6 +13,8 @@ class NavigationAgent : public Listed<NavigationAgent> {
 public:
     // Of the room it wants around itself.
     float radius = 0.32f;
+    // How far right of its path it walks where there is room, so that those who share a way do not go in single file.
+    float keepRight = 0;
 
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
@@ -28,6 +30,8 @@ public:
 
     // Puts the agent somewhere at once, with nowhere to go. Moving the object does the same.
     void Warp(Vec3 point);
+    // Goes on along the path for that long. Each frame does this by itself, for its own length.
+    void Walk(float seconds);
     // Keeps the path.
     void Stop() { stopped = true; }
     void Resume() { stopped = false; }
@@ -38,7 +42,7 @@ private:
 
     void OnCreate() override;
     void NoticeBeingMoved();
-    void Walk(float seconds);
+    Vec3 Lane() const;
     void Place(float seconds);
 
     Ref<NavigationSurface> surface;

@@ -20,6 +20,8 @@ public:
     float orthographicSize = 5;
     float nearPlane = 0.5f;
     float farPlane = 300;
+    // Worth turning off while the view is dimmed, for it is most of what a frame costs.
+    bool smoothEdges = true;
     Color background = kBlack;
     // Shown in place of the background, and with no fog, while the camera looks at somewhere outside the scene.
     std::optional<Color> backdrop;

@@ -29,14 +29,18 @@ public:
     void Paint(const Camera& camera, Size size) {
         meshes.Prepare(camera);
         glEnable(GL_DEPTH_TEST);
-        PaintScenery(Supersampled(size), camera.backdrop.value_or(camera.background));
+        PaintScenery(camera.smoothEdges ? Supersampled(size) : size, camera.backdrop.value_or(camera.background));
+        // A software renderer fills in what it has been handed while it is given the rest.
+        glFlush();
         meshes.DrawOtherSolids();
+        glFlush();
         BeginBlending();
         meshes.DrawSeeThrough();
         particles.Draw(camera);
         EndBlending();
         glDisable(GL_DEPTH_TEST);
         target.CopyToWindow(size);
+        glFlush();
     }
 
 private:

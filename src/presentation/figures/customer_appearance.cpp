@@ -24,6 +24,7 @@ constexpr float kArrestDegrees = 900;
 constexpr float kArrestHeight = 3.375f;
 constexpr float kFloatyTime = 3;
 constexpr float kFloatySpeed = 1.8f;
+constexpr TimeSpan kLongestFrame(0.4);
 // This far from the exit, a figure begins to shrink away.
 constexpr float kVanishingDistance = 0.6f;
 
@@ -35,6 +36,7 @@ bool IsTimedWalk(CustomerState state) {
 }  // namespace
 
 void CustomerAppearance::SetDestination(CustomerDestination destination) {
+    CatchUp();
     Ref<Object> point = PointOf(destination);
     agent->SetDestination(point->Position(), point->Rotation() * kForward);
 }
@@ -82,6 +84,7 @@ void CustomerAppearance::OnArrested() {
 void CustomerAppearance::OnCreate() {
     view = GetInParent<StoreAppearance>();
     agent = Get<NavigationAgent>();
+    walkedUntil = view->GetStore()->Now();
     figure = Instantiate(Random().Pick(customerModels), GetObject())->Get<Figure>();
 }
 
@@ -96,6 +99,7 @@ void CustomerAppearance::OnStart() {
 
 void CustomerAppearance::OnUpdate() {
     if (arrested) return;
+    CatchUp();
     KeepPace();
     figure->Carry(Load());
     figure->SetBusy(customer->CurrentDestination() == CustomerDestination::Item && !agent->IsWalking());
@@ -108,6 +112,13 @@ void CustomerAppearance::BecomeThief() {
     Instantiate(thiefEffect, GetObject());
     GetObject()->Add<Collider>(thiefTapBox)->isTrigger = true;
     GetObject()->Add<MouseClick>()->clickEvent.Add(this, [this] { Arrest(); });
+}
+
+// Time away passes with no frames. A player who comes back finds people where they have got to, not all at the door.
+void CustomerAppearance::CatchUp() {
+    DateTime now = view->GetStore()->Now();
+    TimeSpan missed = now - std::exchange(walkedUntil, now);
+    if (missed > kLongestFrame) agent->Walk(static_cast<float>(missed.count()));
 }
 
 // The figure arrives just as the customer's timer ends.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "engine/mesh/mesh.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/scene/templates.h"
@@ -56,6 +57,7 @@ private:
     void OnUpdate() override;
 
     void BecomeThief();
+    void CatchUp();
     void KeepPace();
     SharedMesh Load() const;
     void PlayHere(const Template& effect) const;
@@ -69,6 +71,8 @@ private:
     Ref<StoreAppearance> view;
     Ref<NavigationAgent> agent;
     Ref<Figure> figure;
+    // The game time up to which the figure has walked.
+    DateTime walkedUntil;
     bool arrested = false;
 };
 

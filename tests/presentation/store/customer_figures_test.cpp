@@ -68,6 +68,17 @@ TEST_F(CustomerFiguresTest, ABubbleSaysWhyACustomerLeaves) {
     }
 }
 
+TEST_F(CustomerFiguresTest, PeopleWalkOnThroughTimeThatPassesWithoutFrames) {
+    Patch("items", R"({"saleTime": {"b": {"b": 1000}}})");
+    auto customer = Admit();
+    Step();
+    for (int second = 0; second < 40; ++second) business->Tick(1);
+    Run(0.05);
+    ASSERT_TRUE(customer->GetTill());
+    EXPECT_LT(glm::distance(FigureOf(customer)->GetObject()->Position(), grocer.tills[0]->queue->Child(0)->Position()),
+              0.1f);
+}
+
 // Everything is open, there are more customers than tills, and thieves and VIPs come and go.
 TEST_F(CustomerFiguresTest, InABusyHourNobodyWalksThroughFurnitureOverlapsInAQueueOrSticks) {
     constexpr float kStep = 0.1f;

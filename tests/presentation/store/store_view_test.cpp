@@ -107,6 +107,15 @@ TEST_F(StoreViewTest, AStandOpensItsOfferAndThenCountsItDown) {
     EXPECT_FALSE(stand.active->IsPlaying());
 }
 
+TEST_F(StoreViewTest, AStandAppearsInBothStoresAsSoonAsItsLessonIsLearnt) {
+    for (const StoreView& each : location.stores) each.view->MarketingButton()->SetActive(false);
+    for (bool learnt : {false, true}) {
+        tutorial.toLearn = {learnt ? Lesson::Trends : Lesson::Marketing};
+        Step();
+        for (const StoreView& each : location.stores) EXPECT_EQ(each.view->MarketingButton()->IsActive(), learnt);
+    }
+}
+
 TEST_F(StoreViewTest, ALockedStoreIgnoresEveryTap) {
     const StoreView& bakery = location.stores[1];
     store->SetStoreMoney(1e6);

@@ -1,0 +1,146 @@
+#include "engine/navigation/navigation_agent.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sight.h"
+#include "presentation/store/store_appearance.h"
+#include "presentation/store/till_appearance.h"
+#include "scenarios/scenario.h"
+#include "simulation/business.h"
+#include "simulation/customers/customers.h"
+#include "simulation/store/item.h"
+#include "simulation/store/manager.h"
+#include "simulation/store/till.h"
+
+namespace vestiq {
+namespace {
+
+constexpr const char* kThiefBubble = "thief/bubble/badge";
+
+class FirstStore : public Scenario {
+protected:
+    static Store& GetStore() { return *GetBusiness()->Stores().front(); }
+    static Till& GetTill(int index = 0) { return *GetStore().Tills().at(index); }
+    static StoreAppearance& View() { return *GetStore().Appearance()->Get<StoreAppearance>(); }
+
+    void WaitToAfford(double price) {
+        for (int trips = 0; GetStore().Money() < price; ++trips) {
+            if (trips == 100) Fail("saved up in vain");
+            Leave(55);
+        }
+    }
+
+    void Buy(const BusinessEntityBase& entity, const std::string& sign) {
+        WaitToAfford(entity.UnlockCost());
+        Tap("greengrocer/" + sign + "/overlay/details");
+        ASSERT_TRUE(entity.Unlocked()) << sign;
+        EXPECT_FALSE(Find("close")) << "the tap that unlocks must not open a panel too";
+    }
+};
+
+TEST_F(FirstStore, ANewPlayerTapsTheirWayToThreeRows) {
+    Launch();
+    Store& store = GetStore();
+    for (int tap = 0; tap < 3; ++tap) Tap("greengrocer/entrance");
+    while (GetTill().SaleTimer().Finished()) Skim(0.2);
+    int served = GetTill().CustomersServed();
+    Tap("greengrocer/till 1/queue");
+    EXPECT_EQ(GetTill().CustomersServed(), served + 1);
+    Tap("greengrocer/till 1/overlay/collect");
+    EXPECT_GT(store.Money(), 0);
+
+    Buy(GetTill(1), "till 2");
+    Buy(*store.Items()[1], "item 2");
+    Tap("greengrocer/till 2/overlay/details");
+    Tap("dropdown");
+    Tap(store.Items()[1]->Name());
+    Tap("close");
+    EXPECT_EQ(GetTill(1).GetItem(), store.Items()[1]);
+    EXPECT_EQ(View().Tills()[1]->queueModel->materials[0].color, store.Items()[1]->color);
+
+    WaitToAfford(store.Items()[0]->GetUpgradeCost(1));
+    Tap("greengrocer/item 1/overlay/details");
+    Tap("Upgrade ");
+    Tap("close");
+    Leave(55);
+    EXPECT_TRUE(CanRead("Level 2/10"));
+
+    Buy(GetTill(2), "till 3");
+    Buy(*store.Items()[2], "item 3");
+
+    for (int second = 0; !Find(kThiefBubble); ++second, Skim(1)) ASSERT_LT(second, 240) << "no thief came";
+    double before = store.Money();
+    Tap(kThiefBubble);
+    EXPECT_GT(store.Money(), before);
+    Picture("three_rows");
+}
+
+// Looks at the signs of the store on screens of three shapes.
+class SignLayoutTest : public FirstStore, public testing::WithParamInterface<Size> {
+protected:
+    // Bubbles travel with their people, and may pass behind anything.
+    static bool Travels(Ref<Object> object) { return object->GetInParent<NavigationAgent>() != nullptr; }
+
+    void Check(const std::string& name) {
+        Skim(0.6);
+        Picture(fmt::format("store_{}_{}", name, GetParam().x));
+        std::vector<std::pair<std::string, Rect>> signs;
+        for (const auto& canvas : View().GetObject()->GetAllInChildren<Canvas>()) {
+            if (Travels(canvas->GetObject())) continue;
+            Rect rect = canvas->Get<Element>()->ScreenRect();
+            if (!IsInView(*canvas)) continue;
+            std::string path = canvas->GetObject()->Path();
+            EXPECT_GE(rect.min.x, 0) << name << ": " << path;
+            EXPECT_LE(rect.max.x, GetParam().x) << name << ": " << path;
+            for (const auto& [other, place] : signs) EXPECT_FALSE(rect.Overlaps(place)) << path << " lies on " << other;
+            signs.emplace_back(path, rect);
+        }
+        EXPECT_GE(signs.size(), 8) << name;
+        for (const SeenText& text : SeeTexts()) {
+            if (!text.object->IsUnder(View().GetObject()) || Travels(text.object)) continue;
+            EXPECT_GE(text.pixelSize, 13.9f * Canvas::ScreenDensity()) << text.text;
+        }
+    }
+
+private:
+    // The foot of the screen is behind the tabs.
+    static bool IsInView(const Canvas& canvas) {
+        Rect view{{0, 100 * Canvas::ScreenDensity()}, Vec2(GetParam())};
+        bool shown = false;
+        canvas.Visit([&](const Shown& part) { shown |= part.ScreenRect().Overlaps(view); });
+        return shown;
+    }
+};
+
+TEST_P(SignLayoutTest, NoSignIsCutOffOrLiesOnAnotherWhateverTheSums) {
+    options.size = GetParam();
+    Launch();
+    GetBusiness()->SetTimeMultiplier(0);
+    GetTill().SetMoney(5 / GetTill().BestSetupMultiplier());
+    Check("new");
+
+    constexpr double kLongestSum = 999.99e15;
+    Store& store = GetStore();
+    store.SetStoreMoney(1e100);
+    for (int row = 1; row < kTillsPerStore; ++row) {
+        store.Items()[row]->Unlock();
+        store.Tills()[row]->Unlock();
+    }
+    store.GetManager()->Upgrade(998);
+    for (const auto& till : store.Tills()) {
+        till->Upgrade(998);
+        till->SetMoney(2 * kLongestSum);
+        till->SetMoney(kLongestSum);
+    }
+    store.DoActivateRewardedVideoBonus();
+    store.GetCustomers()->DoRunMarketingCampaign();
+    Check("rich");
+    EXPECT_TRUE(CanRead("$999.99aa"));
+
+    Vec2 screen(GetParam());
+    Drag(screen * Vec2(0.35f, 0.8f), screen * Vec2(0.35f, 0.3f));
+    Check("last_rows");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SignLayoutTest, testing::Values(Size(540, 960), Size(360, 800), Size(768, 1024)));
+
+}  // namespace
+}  // namespace vestiq
