@@ -28,6 +28,7 @@ public:
 
 private:
     void ProvideServices();
+    void ProvidePartnerServices();
 
     std::shared_ptr<DataFolder> folder;
     Window window;
