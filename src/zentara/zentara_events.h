@@ -9,6 +9,7 @@
 
 namespace vestiq {
 
+class PopupBaseBehaviour;
 struct NftData;
 using NftRecord = std::shared_ptr<NftData>;
 using NftRecords = std::vector<NftRecord>;
@@ -58,7 +59,25 @@ struct ZentaraEvents {
     Event<> connectClicked;
     Event<> disconnectClicked;
     Event<NftRecord> nftTileSelected;
+    Event<> viewInitialized;
+
+    // The panel's buttons
     Event<> nftSelectionPanelClicked;
+    Event<> closeNftPanelClicked;
+    Event<> collapseClicked;
+    Event<> uncollapseClicked;
+    Event<> openParvelPanelUncollapsedClicked;
+    Event<> connectWalletClicked;
+    Event<> disconnectWalletClicked;
+
+    // The popups
+    Event<Ref<PopupBaseBehaviour>> popupOpened;
+    Event<Ref<PopupBaseBehaviour>> popupClosed;
+    Event<> errorPopupClosed;
+
+    // What the game asks of the widgets. A lift carries the height of a banner.
+    Event<bool> changeTopSideWidgetStatus;
+    Event<float> liftZentaraUI;
 };
 
 inline ZentaraEvents& LayerEvents() { return Shared<ZentaraEvents>(); }
