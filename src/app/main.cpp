@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/audio/sdl_speaker.h"
 #include "engine/core/services.h"
+#include "engine/ui/text/fonts.h"
 #include "engine/window/desktop_loop.h"
 
 namespace vestiq {
@@ -11,6 +12,7 @@ namespace {
 void Play(const Options& options) {
     Game game(options, Window::Kind::Desktop, std::make_shared<SystemClock>(), std::random_device()());
     Services::Provide<ISpeaker>(std::make_shared<SdlSpeaker>());
+    game.GetWindow().SetIcon(Shared<Fonts>().PaintEmoji("🏪", Size(128)).ToBitmap());
     game.Start();
 
     Tracked drawing;

@@ -32,6 +32,19 @@ float Raster::AlphaAt(Vec2 uv) const {
     return Lerp(row(cell.y), row(cell.y + 1), share.y) / 255;
 }
 
+Bitmap Raster::ToBitmap() const {
+    Bitmap bitmap{size};
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) {
+            Pixel pixel = At(x, y);
+            for (int channel : {0, 1, 2})
+                pixel[channel] = std::min(255, pixel[channel] * 255 / std::max<int>(pixel.a, 1));
+            bitmap.pixels.insert(bitmap.pixels.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+        }
+    }
+    return bitmap;
+}
+
 Raster Raster::Resized(Size wanted) const {
     Raster resized(wanted);
     if (Empty() || resized.Empty()) return resized;

@@ -29,6 +29,7 @@ public:
     // The bilinear alpha at a texture coordinate.
     float AlphaAt(Vec2 uv) const;
     Raster Resized(Size wanted) const;
+    Bitmap ToBitmap() const;
 
 private:
     Size size;
