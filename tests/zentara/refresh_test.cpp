@@ -164,6 +164,17 @@ TEST_F(ScriptedRefreshTest, ADisconnectionEndsThePassInSilenceWheneverItComes) {
     EXPECT_EQ(chain->calls.size(), 6u);
 }
 
+TEST_F(ScriptedRefreshTest, AWalletThatConnectsAgainDoesNotWaitForTheCancelledPass) {
+    sandbox.Override("/hanging", {{"hang", true}});
+    Script({{"tokenURI", sandbox.Url("/hanging")}});
+    LayerEvents().walletConnectedToPolygon.Raise(kPlayer);
+    Await([&] { return !sandbox.Requests("/hanging").empty(); });
+    LayerEvents().walletDisconnected.Raise(kPlayer);
+
+    Script({});
+    EXPECT_THAT(Refresh(), ElementsAre("7"));
+}
+
 TEST_F(ScriptedRefreshTest, AnEmptyWalletIsOnlyCounted) {
     Script({{"getAssociationCount", "0"}});
     Refresh();

@@ -29,9 +29,10 @@ void ZentaraCallsController::Init() {
 }
 
 void ZentaraCallsController::RefreshNftDatas(const std::string& walletAddress) {
-    if (std::exchange(tasksInProgress, true)) return;
+    if (pass.IsRunning() && !cancellationRequested) return;
+    pass.Stop();
     cancellationRequested = false;
-    StartRoutine(Refresh(walletAddress));
+    pass = StartRoutine(Refresh(walletAddress));
 }
 
 Routine ZentaraCallsController::Refresh(std::string walletAddress) {
@@ -45,7 +46,6 @@ Routine ZentaraCallsController::Refresh(std::string walletAddress) {
         if (!cancellationRequested) LayerEvents().refreshFailed.Raise();
     }
     kLayerLog.Log("Cancellation disposed");
-    tasksInProgress = false;
 }
 
 Routine ZentaraCallsController::Pass(std::string walletAddress) {

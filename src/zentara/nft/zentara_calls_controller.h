@@ -12,7 +12,7 @@ public:
     void Init() override;
     void Dispose() override { CancelProcess(); }
 
-    // Does nothing while a pass is in progress.
+    // Does nothing while a pass is in progress. One that is cancelled, and only waits for its last call, gives way.
     void RefreshNftDatas(const std::string& walletAddress);
     // The call under way finishes; the pass ends at its next check and raises nothing.
     void CancelProcess() { cancellationRequested = true; }
@@ -29,7 +29,7 @@ private:
     void HandleCancellation() const;
 
     ZentaraContractMethods contract;
-    bool tasksInProgress = false;
+    RoutineHandle pass;
     bool cancellationRequested = false;
 };
 
