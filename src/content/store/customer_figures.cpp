@@ -5,20 +5,17 @@
 #include "content/models/paints.h"
 #include "content/models/people.h"
 #include "content/store/signs.h"
-#include "engine/ui/canvas.h"
 #include "presentation/figures/customer_appearance.h"
-#include "presentation/figures/customer_hud.h"
 
 namespace vestiq {
 namespace {
 
 constexpr float kJustAboveMats = 0.08f;
 
-// Dresses the figure that it is added to, lifts its badge over the store's signs, and marks the ground under it.
+// Dresses the figure that it is added to, and marks the ground under it.
 Template Costume(const Look& look, Color mark, bool sparkles) {
     return [=](Ref<Object> parent) {
         Dress(*parent->GetInChildren<Figure>(), look);
-        parent->Get<CustomerHud>()->canvas->Get<Canvas>()->sortOrder = 1;
         auto aura =
             Effect(parent, "aura", sparkles ? effects::Sparkles(mark) : effects::Ripples(mark), kUp * kJustAboveMats);
         aura->playOnEnable = true;

@@ -45,7 +45,7 @@ void Component::SyncRunning() {
     bool shouldRun = created && enabled && !destroyed && object->IsActiveInScene();
     if (running == shouldRun) return;
     running = shouldRun;
-    GetWorld().NoteChange();
+    object->NoteChange();
     if (running && !started) GetWorld().starting.emplace_back(this);
     Call(running ? &Component::OnEnable : &Component::OnDisable);
 }

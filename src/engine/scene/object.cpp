@@ -116,7 +116,13 @@ uint32_t Object::PlaceRevision() const {
 void Object::Attach(std::unique_ptr<Component> component) {
     component->object = this;
     Ref<Component> added = components.emplace_back(std::move(component)).get();
+    NoteChange();
     if (activeInScene) GetWorld().Wake({added});
+}
+
+void Object::NoteChange() {
+    ++revision;
+    if (parent) ++parent->revision;
 }
 
 std::vector<Ref<Object>>& Object::Siblings() { return parent ? parent->children : GetWorld().roots; }
@@ -127,14 +133,14 @@ void Object::Link(Ref<Object> newParent, int index) {
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
     Renumber(siblings, index, &Object::siblingIndex);
-    GetWorld().NoteChange();
+    NoteChange();
 }
 
 void Object::Unlink() {
     auto& siblings = Siblings();
     siblings.erase(siblings.begin() + siblingIndex);
     Renumber(siblings, siblingIndex, &Object::siblingIndex);
-    GetWorld().NoteChange();
+    NoteChange();
 }
 
 // The whole tree changes before any hook runs, so that the hooks see it as it will stay.
@@ -150,7 +156,7 @@ void Object::SyncActive() {
 void Object::SpreadActive(std::vector<Ref<Component>>& affected) {
     bool value = active && !destroyed && (!parent || parent->activeInScene);
     if (std::exchange(activeInScene, value) == value) return;
-    GetWorld().NoteChange();
+    NoteChange();
     for (const auto& component : components) affected.emplace_back(component.get());
     for (const auto& child : children) child->SpreadActive(affected);
 }

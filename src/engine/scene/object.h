@@ -124,7 +124,11 @@ public:
 
     bool IsSearched(Inactive inactive) const { return !destroyed && (active || inactive == Inactive::Include); }
 
+    // Changes whenever a child, or a component on the object or on a child, comes, goes, or is turned on or off.
+    uint32_t Revision() const { return revision; }
+
 private:
+    friend class Component;
     friend class World;
 
     explicit Object(std::string name) : name(std::move(name)) {}
@@ -135,6 +139,7 @@ private:
     void Unlink();
     void SyncActive();
     void SpreadActive(std::vector<Ref<Component>>& affected);
+    void NoteChange();
     void Moved();
 
     std::string name;
@@ -142,6 +147,7 @@ private:
     std::vector<Ref<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
     int siblingIndex = 0;
+    uint32_t revision = 0;
     bool active = true;
     bool activeInScene = false;
     bool destroyed = false;

@@ -43,8 +43,6 @@ public:
     void Quit();
 
     const std::vector<Ref<Object>>& Roots() const { return roots; }
-    // Changes whenever an object is added, removed, reordered or switched, or a component starts or stops running.
-    uint64_t Revision() const { return revision; }
 
     // Holds back the creation of the components that `build` adds until it has returned.
     void BuildWhole(const std::function<void()>& build);
@@ -56,7 +54,6 @@ private:
     friend class Object;
     using Components = std::vector<Ref<Component>>;
 
-    void NoteChange() { ++revision; }
     void Wake(Components components);
     void RunStage(Stage stage);
     void AdmitNewcomers();
@@ -74,7 +71,6 @@ private:
     Components heldBack, newcomers, starting, updating, lateUpdating, doomedComponents;
     std::vector<Ref<Object>> doomedObjects;
     int buildDepth = 0;
-    uint64_t revision = 0;
     bool inBackground = false;
 };
 

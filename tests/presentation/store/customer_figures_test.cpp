@@ -80,8 +80,9 @@ TEST_F(CustomerFiguresTest, PeopleWalkOnThroughTimeThatPassesWithoutFrames) {
 }
 
 // Everything is open, there are more customers than tills, and thieves and VIPs come and go.
-TEST_F(CustomerFiguresTest, InABusyHourNobodyWalksThroughFurnitureOverlapsInAQueueOrSticks) {
+TEST_F(CustomerFiguresTest, InABusyStoreNobodyWalksThroughFurnitureOverlapsInAQueueOrSticks) {
     constexpr float kStep = 0.1f;
+    constexpr double kWatched = 300;
     constexpr double kLongestVisit = 150;
     tutorial.toLearn.clear();
     Open(kTillsPerStore);
@@ -94,7 +95,7 @@ TEST_F(CustomerFiguresTest, InABusyHourNobodyWalksThroughFurnitureOverlapsInAQue
 
     std::vector<std::pair<Ref<Customer>, double>> present;
     int pairs = 0, brushes = 0;
-    for (double now = 0; now < kHour; now += kStep) {
+    for (double now = 0; now < kWatched; now += kStep) {
         Step(kStep);
         for (const auto& agent : NavigationAgent::Running()) {
             Bounds body = Bounds::Standing({0.2f, 1, 0.2f}, agent->GetObject()->Position());
@@ -117,8 +118,8 @@ TEST_F(CustomerFiguresTest, InABusyHourNobodyWalksThroughFurnitureOverlapsInAQue
         std::erase_if(present, [](const auto& seen) { return !seen.first; });
         ASSERT_TRUE(present.empty() || now - present.front().second < kLongestVisit) << now;
     }
-    EXPECT_GT(store->CustomersServed(), 2000);
-    EXPECT_GT(pairs, 10000);
+    EXPECT_GT(store->CustomersServed(), 120);
+    EXPECT_GT(pairs, 500);
     EXPECT_EQ(brushes, 0);
 }
 

@@ -90,7 +90,7 @@ float Element::PreferredHeight(float width) {
 }
 
 void Element::Measure(float pixelsPerPoint) {
-    if (std::exchange(partsRevision, GetWorld().Revision()) != GetWorld().Revision()) FindParts();
+    if (std::exchange(partsRevision, GetObject()->Revision()) != GetObject()->Revision()) FindParts();
     density = pixelsPerPoint;
     parts.flowing.clear();
     for (const auto& child : parts.children) {

@@ -112,7 +112,7 @@ private:
 
     bool isCanvas = false;
     Parts parts;
-    uint64_t partsRevision = 0;
+    uint32_t partsRevision = 0;
     Rect rect;
     Vec2 placed;
     float density = 1;
