@@ -69,10 +69,12 @@ TEST_F(WalletSessionTest, EndsOnARefusal) {
 }
 
 TEST_F(WalletSessionTest, DialsAgainWhenTheLineDrops) {
-    Ask("approve");
+    Json request = Ask("approve");
     PollUntil([&] { return session->IsConnected(); });
     sandbox.Call("wallet.dropConnections");
-    sandbox.Call("wallet.disconnect");
+    // The wallet's own line is down too, and it would lose what it said now.
+    const Json goodbye = {{"method", "wc_sessionUpdate"}, {"params", Json::array({{{"approved", false}}})}};
+    sandbox.Call("wallet.publish", request["peerId"], Seal(goodbye));
     PollUntil([&] { return endings == 1; });
     EXPECT_FALSE(session->IsConnected());
 }

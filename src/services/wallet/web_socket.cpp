@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include <boost/asio/co_spawn.hpp>
@@ -24,6 +25,7 @@ using asio::awaitable;
 using asio::use_awaitable;
 using namespace std::chrono_literals;
 
+using Resolver = asio::ip::tcp::resolver;
 using Stream = beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 constexpr size_t kMaxMessageBytes = 256 << 10;
@@ -103,9 +105,23 @@ private:
         return tls;
     }
 
+    // A name look-up cannot be interrupted, so it gets a thread that shares nothing and that nobody waits for.
+    awaitable<Resolver::results_type> LookUp() {
+        std::packaged_task lookUp([host = options.host, port = options.port] {
+            asio::io_context own;
+            return Resolver(own).resolve(host, port);
+        });
+        auto found = lookUp.get_future();
+        std::thread(std::move(lookUp)).detach();
+        while (found.wait_for(0s) != std::future_status::ready) {
+            asio::steady_timer pause(io, 5ms);
+            co_await pause.async_wait(use_awaitable);
+        }
+        co_return found.get();
+    }
+
     awaitable<void> Dial(Stream& stream) {
-        asio::ip::tcp::resolver resolver(io);
-        auto addresses = co_await resolver.async_resolve(options.host, options.port, use_awaitable);
+        auto addresses = co_await LookUp();
         auto& socket = beast::get_lowest_layer(stream);
         socket.expires_after(kSilenceLimit);
         co_await socket.async_connect(addresses, use_awaitable);
@@ -155,26 +171,15 @@ private:
     asio::steady_timer outboxSignal{io, asio::steady_timer::time_point::max()};
 };
 
-WebSocket::WebSocket(Options options) : line(std::make_shared<Line>(std::move(options))) {
-    std::promise<void> done;
-    finished = done.get_future();
-    thread = std::thread([line = line, done = std::move(done)]() mutable {
-        line->Run();
-        line.reset();
-        done.set_value();
-    });
-}
+WebSocket::WebSocket(Options options)
+    : line(std::make_unique<Line>(std::move(options))),
+      finished(std::async(std::launch::async, &Line::Run, line.get())) {}
 
-// A name look-up cannot be interrupted. Rather than wait for one, the thread is left to tidy up by itself.
 WebSocket::~WebSocket() {
     line->CloseOnceSent();
-    std::weak_ptr<Line> closingLine = std::exchange(line, nullptr);
-    if (finished.wait_for(kTimeToSayGoodbye) == std::future_status::ready) {
-        thread.join();
-        return;
-    }
-    if (auto stuck = closingLine.lock()) stuck->CloseNow();
-    thread.detach();
+    finished.wait_for(kTimeToSayGoodbye);
+    line->CloseNow();
+    finished.wait();
 }
 
 void WebSocket::Send(std::string text) { line->Send(std::move(text)); }

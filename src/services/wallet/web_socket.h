@@ -3,7 +3,6 @@
 #include <future>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace vestiq {
@@ -32,9 +31,8 @@ public:
 private:
     class Line;
 
-    std::shared_ptr<Line> line;
+    std::unique_ptr<Line> line;
     std::future<void> finished;
-    std::thread thread;
 };
 
 }  // namespace vestiq
