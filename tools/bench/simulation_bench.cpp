@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/full_store.h"
 #include "content/business/business_templates.h"
 #include "content/game_data/built_in.h"
 #include "engine/scene/world.h"
-#include "simulation/store/item.h"
-#include "simulation/store/manager.h"
-#include "simulation/store/till.h"
-#include "simulation/store/upgrade_manager.h"
 
 namespace vestiq {
 namespace {
@@ -31,20 +28,6 @@ public:
 
     World world;
     Ref<Business> business;
-
-private:
-    static void FitOut(Store& store) {
-        store.SetStoreMoney(1e100);
-        store.Unlock();
-        for (const auto& item : store.Items()) item->Unlock();
-        for (const auto& upgrade : store.GetUpgradeManager()->Upgrades()) store.GetUpgradeManager()->Purchase(upgrade);
-        for (const auto& till : store.Tills()) {
-            till->Unlock();
-            till->Upgrade(100);
-            till->SetItem(store.Items()[till->Index()]);
-        }
-        store.GetManager()->Upgrade(400);
-    }
 };
 
 // The budgets are 16 ms for 8 hours and 100 ms for 30 days.

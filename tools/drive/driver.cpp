@@ -34,12 +34,6 @@ Json Spread(std::vector<double> times) {
     return {{"median", times[times.size() / 2]}, {"p99", times[times.size() * 99 / 100]}};
 }
 
-double ResidentMegabytes() {
-    double total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 // The two texts that a save would write now. Without a tutorial the second is null.
 Json State() {
     auto onboarding = Port<IOnboarding>().Serialize();
@@ -48,6 +42,12 @@ Json State() {
 }
 
 }  // namespace
+
+double ResidentMegabytes() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 // The words of one command, read from left to right. A word that does not fit throws.
 class Driver::Words {

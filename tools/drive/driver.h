@@ -47,4 +47,7 @@ private:
     bool quit = false;
 };
 
+// Of the whole process.
+double ResidentMegabytes();
+
 }  // namespace vestiq

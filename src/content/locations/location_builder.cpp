@@ -4,9 +4,11 @@
 #include "content/models/props.h"
 #include "content/store/floor_plan.h"
 #include "content/store/land.h"
+#include "content/store/pets.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "framework/visuals/colors.h"
 #include "presentation/camera/camera_tracker.h"
 #include "presentation/camera/panel_backdrop.h"
 #include "presentation/store/store_light.h"
@@ -14,17 +16,22 @@
 namespace vestiq {
 namespace {
 
+void BuildPalette(const LandStyle& land) {
+    Colors::ColorList palette{
+        {{"fog", land.haze}, {"camera", land.haze}, {"ground", land.ground}, {"road", land.road}}};
+    Object::Create("palette")->Add<Colors>()->colors = {palette};
+}
+
 void BuildSky(const LocationStyle& style) {
     auto sun = Object::Create("sun");
     sun->SetLocalRotation(Euler(54, 58, 0));
     auto light = sun->Add<Light>();
     for (Color* color : {&light->sun, &light->sky, &light->ground}) *color = *color * style.daylight;
     sun->Add<StoreLight>();
-    GetFog() = {.enabled = true, .color = style.land.haze, .start = 78, .end = 190};
+    GetFog() = {.enabled = true, .start = 78, .end = 190};
 
     auto eye = Object::Create("main camera");
     auto camera = eye->Add<Camera>();
-    camera->background = style.land.haze;
     camera->nearPlane = 2;
     eye->Add<CameraRig>();
     eye->Add<PanelBackdrop>();
@@ -54,8 +61,10 @@ LocationView BuildLocation(const LocationStyle& style) {
     LocationView location;
     for (Vec3 origin; int i : {0, 1}) {
         location.stores[i] = BuildStore(BuiltIn<StoreDataObject>(style.stores[i].id), style.stores[i].style, origin);
+        BuildPets(location.stores[i].view->GetObject(), style.animals, i);
         origin.z -= plan::kStorePitch;
     }
+    BuildPalette(style.land);
     BuildLand(style.land, 2);
     BuildSky(style);
     location.camera = BuildStoreCamera(location.stores);

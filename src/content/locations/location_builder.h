@@ -21,6 +21,8 @@ struct LocationStyle {
     LandStyle land;
     // Tints all the light.
     Color daylight;
+    // One of each strolls about either store.
+    std::vector<Template> animals;
 };
 
 struct LocationView {

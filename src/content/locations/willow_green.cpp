@@ -1,4 +1,5 @@
 #include "content/locations/locations.h"
+#include "content/models/animals.h"
 #include "content/models/outdoors.h"
 #include "content/models/props.h"
 
@@ -45,7 +46,7 @@ LandStyle VillageGreen() {
 }  // namespace
 
 LocationStyle WillowGreen() {
-    return {.stores = {{{"greengrocer", {}}, {"bakery", Bakery()}}}, .land = VillageGreen()};
+    return {.stores = {{{"greengrocer", {}}, {"bakery", Bakery()}}}, .land = VillageGreen(), .animals = {animals::Duck(paint::yellow), animals::Rabbit(paint::bronze), animals::Lamb()}};
 }
 
 }  // namespace vestiq

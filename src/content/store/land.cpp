@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/mesh/shapes.h"
 #include "engine/render/blob_shadow.h"
+#include "framework/visuals/named_color.h"
 #include "presentation/scenery/ambient_motion.h"
 
 namespace vestiq {
@@ -22,6 +23,12 @@ constexpr int kPatchesAside = 4;
 constexpr float kHorizon = 120;
 constexpr float kNorthEdge = 34;
 constexpr float kHouseZ = kStreetEnd + 2.8f;
+
+// The white in one slot of a prop takes a colour of the location's palette.
+void PaintFromPalette(Ref<MeshRenderer> prop, int slot, const std::string& name) {
+    auto paint = prop->GetObject()->Add<NamedColor>();
+    paint->color = paint->materialName = prop->materials.at(slot).name = name;
+}
 
 class LandBuilder {
 public:
@@ -45,7 +52,7 @@ private:
     void LayGround() {
         Mesh ground;
         auto fill = [&](float fromX, float north, float south) {
-            Mesh plot = Tile({kHorizon - fromX, north - south}, style.ground);
+            Mesh plot = Tile({kHorizon - fromX, north - south}, kWhite);
             ground += plot.At((kHorizon + fromX) / 2, 0, (north + south) / 2).Paired();
         };
         fill(0, kNorthEdge, kStreetEnd - 0.1f);
@@ -55,7 +62,7 @@ private:
             fill(kHalfWidth, z + 0.1f, z - kLength);
             fill(0, z - kLength, z - (store + 1 < storeCount ? kStorePitch - kStreetEnd : kHorizon));
         }
-        GroundProp(land, "ground", ground, {0, -0.06f, 0});
+        PaintFromPalette(GroundProp(land, "ground", ground, {0, -0.06f, 0}), 0, "ground");
     }
 
     void LayStreet(float z) {
@@ -71,12 +78,13 @@ private:
         Mesh kerbs = Repeated(Box({4, 0.08f, 0.22f}, style.pavement.Shaded(1.08f)), 2, {0, 0, kRoadEnd - kPavementEnd})
                          .At(0, 0, kMiddle);
         Mesh stretch = slabs(0, kPavementEnd) + slabs(kRoadEnd, kStreetEnd) +
-                       band(kPavementEnd, kRoadEnd, 4, style.road) + kerbs +
+                       band(kPavementEnd, kRoadEnd, 4, kWhite).InSlot(1) + kerbs +
                        Tile({1.7f, 0.14f}, kWhite).At(0, 0.01f, kMiddle);
         Mesh crossing =
-            Tile({3.2f, 0.2f}, style.road) + Repeated(Tile({2.2f, 0.4f}, kWhite).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
-        GroundProp(street, "road",
+            Tile({3.2f, 0.2f}, kWhite).InSlot(1) + Repeated(Tile({2.2f, 0.4f}, kWhite).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
+        auto road = GroundProp(street, "road",
                    Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + crossing.At(kDoorX, 0.02f, kMiddle));
+        PaintFromPalette(road, 1, "road");
         SolidProp(street, "lamps", Repeated(outdoors::LampPost(), 7, {11, 0, 0}), {4.6f, 0, kPavementEnd - 0.35f});
         SolidProp(street, "benches", Repeated(outdoors::Bench(), 4, {11, 0, 0}), {-3, 0, kStreetEnd - 0.5f});
         StartTraffic(Point(street, "eastbound", {0, 0, kMiddle - 1.2f}), 4.2f);

@@ -1,0 +1,199 @@
+#include <map>
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "framework/visuals/colors.h"
+#include "presentation/figures/customer_appearance.h"
+#include "presentation/map/map_camera.h"
+#include "presentation/map/map_ui.h"
+#include "presentation/scenery/fauna.h"
+#include "scenarios/scenario.h"
+#include "simulation/business.h"
+#include "simulation/customers/customer.h"
+#include "simulation/ports/appearances.h"
+
+namespace vestiq {
+namespace {
+
+class Travel : public Scenario {
+protected:
+    static Ref<MapUI> Map() { return GetBusiness()->map->Get<MapUI>(); }
+    static std::string Selected() { return Map()->title->Value(); }
+    static Ref<Store> StoreAt(int index) { return GetBusiness()->Stores().at(index); }
+    static void Afford(int index) { StoreAt(index - 1)->SetStoreMoney(2 * StoreAt(index)->UnlockCost()); }
+
+    void OpenMap() {
+        Tap("map");
+        Skim(1);
+    }
+
+    void Choose(Ref<Store> store) {
+        if (Map()->Location() != store->Location()) Tap("header/next");
+        Tap(store->StoreData().Id());
+    }
+
+    void Arrive() {
+        RunUntil([] { return !GetBusiness()->IsMapOpen(); }, 2, "the store");
+        Skim(1);
+        if (Find("Collect")) Tap("Collect");
+    }
+
+    void Pinch(float fromGap, float toGap) {
+        const Vec2 anchor{120, 400};
+        driver->Down(0, anchor);
+        driver->Down(1, anchor + Vec2(fromGap, 0));
+        for (float part : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            driver->Move(1, anchor + Vec2(Lerp(fromGap, toGap, part), 0));
+            Skim(0.2);
+        }
+        driver->Up(1);
+        driver->Up(0);
+    }
+
+    // How many objects and components there are under each root, without the customers, who come and go.
+    static std::map<std::string, size_t> Census() {
+        std::map<std::string, size_t> census;
+        for (const auto& root : GetWorld().Roots()) census[root->Name()] += Count(*root);
+        return census;
+    }
+
+    static size_t Count(const Object& object) {
+        if (object.Get<Customer>() || object.Get<CustomerAppearance>()) return 0;
+        size_t count = 1 + object.Components().size();
+        for (const auto& child : object.Children()) count += Count(*child);
+        return count;
+    }
+};
+
+TEST_F(Travel, EveryStoreIsUnlockedAndVisited) {
+    Launch();
+    Picture("store-greengrocer");
+    for (int index = 1; index < std::ssize(GetBusiness()->Stores()); ++index) {
+        Ref<Store> store = StoreAt(index);
+        SCOPED_TRACE(store->StoreData()->storeName);
+        Afford(index);
+        OpenMap();
+        Choose(store);
+        EXPECT_TRUE(CanRead("Are you sure you want to unlock the " + store->StoreData()->storeName));
+        Tap("Unlock");
+        EXPECT_TRUE(CanRead("Store Unlocked!"));
+        Tap("Visit");
+        Arrive();
+        Skim(3);
+        Picture("store-" + store->StoreData().Id());
+
+        EXPECT_EQ(GetBusiness()->CurrentStore(), store);
+        for (const auto& other : GetBusiness()->Stores())
+            EXPECT_EQ(static_cast<bool>(other->Appearance()), other->Location() == store->Location());
+        EXPECT_EQ(GetFog().color, Singleton::Get<Colors>()->Get("fog"));
+        EXPECT_TRUE(store->Appearance()->GetInChildren<Fauna>());
+    }
+}
+
+TEST_F(Travel, GoingBackAndForthLeavesNothingBehind) {
+    Launch();
+    for (int index : {1, 2}) {
+        Afford(index);
+        StoreAt(index)->Unlock();
+    }
+    auto roundTrip = [&] {
+        for (int index : {2, 0}) {
+            GetBusiness()->OpenMap();
+            GetBusiness()->SwitchStore(StoreAt(index));
+            Arrive();
+        }
+    };
+    roundTrip();
+    auto before = Census();
+    auto renderers = StoreAt(0)->Appearance()->GetObject()->GetAllInChildren<MeshRenderer>();
+    for (int trip = 0; trip < 3; ++trip) roundTrip();
+
+    EXPECT_EQ(Census(), before);
+    EXPECT_THAT(renderers, testing::Each(testing::IsFalse()));
+    EXPECT_THAT(MeshRenderer::Running(), testing::Each(testing::IsTrue()));
+    EXPECT_THAT(NavigationAgent::Running(), testing::Each(testing::IsTrue()));
+    for (const auto& figure : FindAllInScene<CustomerAppearance>()) EXPECT_TRUE(figure->GetCustomer());
+}
+
+TEST_F(Travel, ArrowsAndMarkersSelectALocation) {
+    Launch();
+    OpenMap();
+    EXPECT_FALSE(CanRead("Upgrades"));
+    Tap("header/previous");
+    EXPECT_EQ(Selected(), "Lumen City");
+    EXPECT_TRUE(CanRead("Toy Store") && CanRead("¥"));
+    Tap("header/next");
+    EXPECT_EQ(Selected(), "Willow Green");
+    Skim(1);
+    Picture("map");
+
+    Tap("globe/coral-cove");
+    Skim(1);
+    EXPECT_EQ(Selected(), "Coral Cove");
+    Ref<Object> left = Map()->mapLocations[0]->GetObject(), chosen = Map()->mapLocations[1]->GetObject();
+    EXPECT_FLOAT_EQ(chosen->LocalScale().x, 2 * left->LocalScale().x);
+    EXPECT_GT(glm::dot(Map()->mapCamera->GetObject()->Rotation() * kForward, chosen->Rotation() * -kUp), 0.999f);
+
+    Tap("close");
+    Run(0.2);
+    EXPECT_TRUE(CanRead("Upgrades"));
+    OpenMap();
+    EXPECT_EQ(Selected(), "Willow Green");
+}
+
+TEST_F(Travel, TheGlobeFollowsADragAndAPinchButNotOverTheInterface) {
+    Launch();
+    OpenMap();
+    auto marker = [] { return FlipVertically(Camera::Main()->ToScreen(Map()->mapLocations[0]->GetObject()->Position())); };
+    Vec2 before = marker();
+    Drag({270, 730}, {350, 730});
+    EXPECT_LT(glm::distance(marker(), before), 0.5f);
+    Drag({200, 500}, {280, 560});
+    EXPECT_GT(marker().x, before.x + 20);
+    EXPECT_GT(marker().y, before.y + 15);
+
+    auto distance = [] { return Map()->mapCamera->Get<FramingCamera>()->cameraDistance; };
+    float usual = distance();
+    Pinch(100, 160);
+    EXPECT_LT(distance(), usual - 2);
+    Pinch(400, 20);
+    EXPECT_FLOAT_EQ(distance(), Map()->mapCamera->data->distance.y);
+    EXPECT_EQ(Selected(), "Willow Green");
+}
+
+TEST_F(Travel, TheListOfAllStoresSaysWhatComesFirstAndWhatItCosts) {
+    Launch();
+    OpenMap();
+    Tap("All stores");
+    Tap("beach-shop");
+    EXPECT_TRUE(CanRead("You need to unlock the Ice Cream Parlour store in Coral Cove first!"));
+    Tap("OK");
+    Picture("map-all-stores");
+
+    Tap("bakery");
+    EXPECT_TRUE(CanRead("Are you sure you want to unlock the Bakery store in Willow Green for $100M?"));
+    Tap("Cancel");
+    Tap("bakery");
+    Tap("Unlock");
+    Skim(0.5);
+    Picture("map-short-of-money");
+    EXPECT_FALSE(StoreAt(1)->Unlocked());
+    EXPECT_FALSE(CanRead("Store Unlocked!"));
+}
+
+TEST_F(Travel, ANewPlayerCannotUnlockAStoreYet) {
+    skipsTutorial = false;
+    Launch();
+    Map()->UnlockHint(StoreAt(1));
+    EXPECT_EQ(Map()->unlockHintText->Value(), "There's still a bit to learn before you can access new stores!");
+    Map()->unlockHint->SetActive(false);
+    Map()->ShowUnlockUI(StoreAt(1));
+    Skim(0.5);
+    EXPECT_TRUE(CanRead("Oops!"));
+    EXPECT_TRUE(CanRead("You don't have enough money to unlock the Bakery store in Willow Green!"));
+    EXPECT_FALSE(Find("Unlock"));
+}
+
+}  // namespace
+}  // namespace vestiq
