@@ -1,8 +1,8 @@
 #include <map>
 
-#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/visuals/colors.h"
 #include "presentation/figures/customer_appearance.h"
 #include "presentation/map/map_camera.h"
@@ -113,7 +113,7 @@ TEST_F(Travel, GoingBackAndForthLeavesNothingBehind) {
     EXPECT_THAT(renderers, testing::Each(testing::IsFalse()));
     EXPECT_THAT(MeshRenderer::Running(), testing::Each(testing::IsTrue()));
     EXPECT_THAT(NavigationAgent::Running(), testing::Each(testing::IsTrue()));
-    for (const auto& figure : FindAllInScene<CustomerAppearance>()) EXPECT_TRUE(figure->GetCustomer());
+    for (const auto& figure : FindAllInScene<CustomerAppearance>()) EXPECT_TRUE(figure->customer);
 }
 
 TEST_F(Travel, ArrowsAndMarkersSelectALocation) {
