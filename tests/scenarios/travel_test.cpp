@@ -29,7 +29,7 @@ protected:
     }
 
     void Choose(Ref<Store> store) {
-        if (Map()->Location() != store->Location()) Tap("header/next");
+        if (Map()->Location() != store->Location()) Tap("row/next");
         Tap(store->StoreData().Id());
     }
 
@@ -120,10 +120,10 @@ TEST_F(Travel, ArrowsAndMarkersSelectALocation) {
     Launch();
     OpenMap();
     EXPECT_FALSE(CanRead("Upgrades"));
-    Tap("header/previous");
+    Tap("row/previous");
     EXPECT_EQ(Selected(), "Lumen City");
     EXPECT_TRUE(CanRead("Toy Store") && CanRead("¥"));
-    Tap("header/next");
+    Tap("row/next");
     EXPECT_EQ(Selected(), "Willow Green");
     Skim(1);
     Picture("map");
