@@ -7,6 +7,9 @@ namespace vestiq {
 
 void RegisterLocations() {
     Scenes::Register("WillowGreen", [] { LinkLessons(BuildLocation(WillowGreen())); });
+    Scenes::Register("CoralCove", [] { BuildLocation(CoralCove()); });
+    Scenes::Register("Frostpeak", [] { BuildLocation(Frostpeak()); });
+    Scenes::Register("LumenCity", [] { BuildLocation(LumenCity()); });
 }
 
 }  // namespace vestiq

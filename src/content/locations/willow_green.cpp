@@ -1,10 +1,16 @@
 #include "content/locations/locations.h"
 #include "content/models/animals.h"
+#include "content/models/goods/goods.h"
 #include "content/models/outdoors.h"
 #include "content/models/props.h"
 
 namespace vestiq {
 namespace {
+
+StoreStyle Greengrocer() {
+    Mesh ivy = outdoors::Bush(paint::leaf).Scaled(0.5f) + outdoors::Flowers(paint::pink).Scaled(0.8f).At(-0.1f, 0.3f, -0.2f);
+    return {.mascot = GoodFor("🍎").model().Scaled(3), .coping = ivy};
+}
 
 StoreStyle Bakery() {
     return {
@@ -18,6 +24,7 @@ StoreStyle Bakery() {
         .counterTops = Color::Hex(0x7A4A34),
         .uniform = Color::Hex(0xF57F96),
         .hat = StaffHat::Toque,
+        .mascot = GoodFor("🧁").model().Scaled(3),
     };
 }
 
@@ -46,7 +53,7 @@ LandStyle VillageGreen() {
 }  // namespace
 
 LocationStyle WillowGreen() {
-    return {.stores = {{{"greengrocer", {}}, {"bakery", Bakery()}}}, .land = VillageGreen(), .animals = {animals::Duck(paint::yellow), animals::Rabbit(paint::bronze), animals::Lamb()}};
+    return {.stores = {{{"greengrocer", Greengrocer()}, {"bakery", Bakery()}}}, .land = VillageGreen(), .animals = {animals::Duck(paint::yellow), animals::Rabbit(paint::bronze), animals::Lamb()}};
 }
 
 }  // namespace vestiq

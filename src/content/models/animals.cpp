@@ -9,7 +9,7 @@ namespace vestiq::animals {
 namespace {
 
 // Larger than life, like the people's heads, so that they can be made out from above.
-constexpr float kScale = 1.25f;
+constexpr float kScale = 1.4f;
 
 struct Anatomy {
     Mesh body;

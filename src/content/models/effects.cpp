@@ -137,6 +137,18 @@ EffectRecipe RisingCoins() {
              .tumble = 360}};
 }
 
+EffectRecipe Snowfall() {
+    return {{.shape = Shapes().cloud,
+             .perSecond = 34,
+             .radius = 19,
+             .spread = 90,
+             .speed = {0.5f, 2},
+             .life = {5},
+             .size = {0.1f, 0.2f},
+             .gravity = 1.1f,
+             .drag = 0.6f}};
+}
+
 EffectRecipe Flyers() {
     return {{.shape = Shapes().scrap,
              .colors = PartyColors(),

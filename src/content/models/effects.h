@@ -25,6 +25,7 @@ EffectRecipe Puff();
 EffectRecipe Sparkles(Color color);
 EffectRecipe RisingCoins();
 EffectRecipe Flyers();
+EffectRecipe Snowfall();
 // Rings that spread over the ground.
 EffectRecipe Ripples(Color color);
 

@@ -57,6 +57,12 @@ Mesh Bench() {
            Box({0.1f, 0.4f, 0.5f}, paint::ink).At(0.6f, 0, 0).Paired();
 }
 
+Mesh CentreLine(Color color) { return Tile({1.7f, 0.14f}, color); }
+
+Mesh ZebraCrossing(Color color) {
+    return Tile({3.2f, 0.2f}, kWhite).InSlot(1) + Repeated(Tile({2.2f, 0.4f}, color).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
+}
+
 Mesh Car(Color color) {
     Mesh wheel = Upright(Cylinder(0.32f, 0.2f, paint::coal, 10) + Disc(0.15f, paint::silver, 8).At(0, 0.205f, 0))
                      .At(0.85f, 0.32f, -0.5f)

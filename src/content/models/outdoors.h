@@ -13,6 +13,9 @@ Mesh Rock(Color color);
 Mesh Cottage(Color walls, Color roof);
 Mesh LampPost();
 Mesh Bench();
+// These two are painted on a road. Slot 1 takes the road's own colour.
+Mesh CentreLine(Color color);
+Mesh ZebraCrossing(Color color);
 // It faces along x.
 Mesh Car(Color color);
 // Flat, with a bank and lily pads.

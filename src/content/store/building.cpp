@@ -14,6 +14,7 @@ namespace {
 
 using namespace plan;
 
+constexpr float kLowWallHeight = 0.6f;
 constexpr int kFloorStrips = 6;
 const Vec2 kStrip{2 * kHalfWidth, kLength / kFloorStrips};
 
@@ -49,6 +50,7 @@ void BuildFloor(Ref<Object> building, const StoreStyle& style) {
     RandomSource random(3);
     for (int strip = 1; strip <= kFloorStrips; ++strip) {
         Mesh floor = style.floor == StoreStyle::Floor::Tiles ? Tiles(style) : Planks(style, random);
+        floor += style.inlay.At(kHalfWidth, 0.005f, kStrip.y / 2);
         GroundProp(building, "floor", floor, {-kHalfWidth, 0, -kStrip.y * static_cast<float>(strip)});
     }
 }
@@ -78,15 +80,29 @@ void BuildDoorway(Ref<Object> building, const StoreStyle& style) {
 
 // The other walls are cut low, to let the player look in.
 void BuildLowWalls(Ref<Object> building, const StoreStyle& style) {
-    constexpr float kHeight = 0.6f;
     constexpr float kX = kHalfWidth + kWallThickness / 2;
-    Mesh pillar = Wall({0.5f, kHeight + 0.3f, 0.5f}, style).At(0, 0, -kStrip.y / 2);
-    Mesh sides = (Box({kWallThickness, kHeight, kStrip.y + 0.2f}, style.walls, 0.08f) + pillar).At(kX, 0, 0).Paired();
+    Mesh pillar = Wall({0.5f, kLowWallHeight + 0.3f, 0.5f}, style).At(0, 0, -kStrip.y / 2);
+    Mesh sides = (Box({kWallThickness, kLowWallHeight, kStrip.y + 0.2f}, style.walls, 0.08f) + pillar).At(kX, 0, 0).Paired();
     for (int strip = 0; strip < kFloorStrips; ++strip) {
         SolidProp(building, "side walls", sides, {0, 0, -kStrip.y * (static_cast<float>(strip) + 0.5f)});
     }
-    SolidProp(building, "front wall", Wall({2 * kX, kHeight, kWallThickness}, style),
+    SolidProp(building, "front wall", Wall({2 * kX, kLowWallHeight, kWallThickness}, style),
               {0, 0, -kLength - kWallThickness / 2});
+}
+
+void Decorate(Ref<Object> building, const StoreStyle& style) {
+    Furniture(building, "ornament", style.ornament, {0.35f, 0, -0.7f});
+    const Vec3 top{0, kWallHeight + 0.16f, kWallThickness / 2};
+    if (style.mascot.TriangleCount() > 0) SolidProp(building, "mascot", style.mascot, top + kRight * 5.0f);
+    if (style.coping.TriangleCount() == 0) return;
+    auto lay = [&](const Mesh& mesh, Vec3 position) {
+        SolidProp(building, "coping", mesh, position)->materials[0].glows = style.copingGlows;
+    };
+    lay(Repeated(style.coping, 6, kRight * kCopingLength), top + kRight * 1.85f);
+    Mesh side = Repeated(style.coping, 4, kRight * kCopingLength).Turned(0, 90, 0);
+    Mesh sides = side.At(kHalfWidth + kWallThickness / 2, 0, 0).Paired();
+    for (int strip = 0; strip < kFloorStrips; ++strip)
+        lay(sides, {0, kLowWallHeight, -kStrip.y * (static_cast<float>(strip) + 0.5f)});
 }
 
 }  // namespace
@@ -97,7 +113,7 @@ void BuildBuilding(Ref<Object> store, const StoreStyle& style) {
     BuildBackWall(building, style);
     BuildDoorway(building, style);
     BuildLowWalls(building, style);
-    Furniture(building, "plant", fittings::PottedPlant(), {0.35f, 0, -0.7f});
+    Decorate(building, style);
     auto surface = store->Add<NavigationSurface>();
     surface->clearance = 0.4f;
     surface->floors = {

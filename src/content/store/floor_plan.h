@@ -8,6 +8,7 @@ inline constexpr float kHalfWidth = 6.4f;
 inline constexpr float kLength = 38.4f;
 inline constexpr float kWallHeight = 2.3f;
 inline constexpr float kWallThickness = 0.4f;
+inline constexpr float kCopingLength = 1.6f;
 inline constexpr float kDoorX = -4.4f;
 inline constexpr float kDoorWidth = 2.4f;
 

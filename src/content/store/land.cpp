@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/models/outdoors.h"
 #include "content/models/props.h"
 #include "content/store/floor_plan.h"
 #include "engine/core/random.h"
@@ -79,13 +78,11 @@ private:
                          .At(0, 0, kMiddle);
         Mesh stretch = slabs(0, kPavementEnd) + slabs(kRoadEnd, kStreetEnd) +
                        band(kPavementEnd, kRoadEnd, 4, kWhite).InSlot(1) + kerbs +
-                       Tile({1.7f, 0.14f}, kWhite).At(0, 0.01f, kMiddle);
-        Mesh crossing =
-            Tile({3.2f, 0.2f}, kWhite).InSlot(1) + Repeated(Tile({2.2f, 0.4f}, kWhite).At(0, 0.01f, 0), 6, {0, 0, 0.74f});
+                       style.markings.At(0, 0.01f, kMiddle);
         auto road = GroundProp(street, "road",
-                   Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + crossing.At(kDoorX, 0.02f, kMiddle));
+                   Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + style.crossing.At(kDoorX, 0.02f, kMiddle));
         PaintFromPalette(road, 1, "road");
-        SolidProp(street, "lamps", Repeated(outdoors::LampPost(), 7, {11, 0, 0}), {4.6f, 0, kPavementEnd - 0.35f});
+        SolidProp(street, "lamps", Repeated(style.lamp, 7, {11, 0, 0}), {4.6f, 0, kPavementEnd - 0.35f});
         SolidProp(street, "benches", Repeated(outdoors::Bench(), 4, {11, 0, 0}), {-3, 0, kStreetEnd - 0.5f});
         StartTraffic(Point(street, "eastbound", {0, 0, kMiddle - 1.2f}), 4.2f);
         StartTraffic(Point(street, "westbound", {0, 0, kMiddle + 1.2f}), -3.4f);
@@ -102,10 +99,17 @@ private:
     }
 
     void PlaceLandmarks() {
-        for (const auto& [mesh, position] : style.landmarks) {
-            bool flat = mesh.GetBounds().max.y < 0.2f;
-            taken.push_back((flat ? GroundProp : SolidProp)(land, "landmark", mesh, position)->WorldBounds());
+        for (const auto& [mesh, position] : style.landmarks) PlaceLandmark(mesh, position);
+        for (int store = 0; store < storeCount; ++store) {
+            Vec3 origin{0, 0, -kStorePitch * static_cast<float>(store)};
+            for (const auto& [mesh, position] : style.besideStores) PlaceLandmark(mesh, origin + position);
+            if (!style.weather.empty()) Effect(land, "weather", style.weather, origin + Vec3(0, 7, -14))->playOnEnable = true;
         }
+    }
+
+    void PlaceLandmark(const Mesh& mesh, Vec3 position) {
+        bool flat = mesh.GetBounds().max.y < 0.2f;
+        taken.push_back((flat ? GroundProp : SolidProp)(land, "landmark", mesh, position)->WorldBounds());
     }
 
     void PlaceHouses() {

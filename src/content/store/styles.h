@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "content/models/effects.h"
+#include "content/models/fittings.h"
+#include "content/models/outdoors.h"
 #include "content/models/paints.h"
 #include "content/models/people.h"
 
@@ -22,6 +25,15 @@ struct StoreStyle {
     Color counterTops = Color::Hex(0x2A8F86);
     Color uniform = paint::teal;
     StaffHat hat = StaffHat::Cap;
+    // Stands under the windows, and is no more than a unit across.
+    Mesh ornament = fittings::PottedPlant();
+    // Stands on the back wall, over the vault.
+    Mesh mascot;
+    // Runs along the tops of the walls, in lengths of plan::kCopingLength along x.
+    Mesh coping;
+    bool copingGlows = false;
+    // A flat pattern, laid again on each strip of the floor about the strip's middle.
+    Mesh inlay;
 };
 
 // How the land around a location's stores is dressed.
@@ -45,6 +57,14 @@ struct LandStyle {
     std::vector<Mesh> vehicles;
     // Nothing is scattered on these. Shadows fall on a flat one.
     std::vector<Landmark> landmarks;
+    // These come again beside every store, and are placed from its origin.
+    std::vector<Landmark> besideStores;
+    // The first lies on every four units of a street, and the second crosses it at each door.
+    Mesh markings = outdoors::CentreLine(kWhite);
+    Mesh crossing = outdoors::ZebraCrossing(kWhite);
+    Mesh lamp = outdoors::LampPost();
+    // Falls on each store from above.
+    EffectRecipe weather;
 };
 
 }  // namespace vestiq
