@@ -145,7 +145,9 @@ TEST_F(Travel, ArrowsAndMarkersSelectALocation) {
 TEST_F(Travel, TheGlobeFollowsADragAndAPinchButNotOverTheInterface) {
     Launch();
     OpenMap();
-    auto marker = [] { return FlipVertically(Camera::Main()->ToScreen(Map()->mapLocations[0]->GetObject()->Position())); };
+    auto marker = [] {
+        return FlipVertically(Camera::Main()->ToScreen(Map()->mapLocations[0]->GetObject()->Position()));
+    };
     Vec2 before = marker();
     Drag({270, 730}, {350, 730});
     EXPECT_LT(glm::distance(marker(), before), 0.5f);

@@ -15,10 +15,12 @@ constexpr Color kSand = Color::Hex(0xFCE7B0), kCoral = Color::Hex(0xFF7F6B), kLa
 Mesh Palm(Color leaves) {
     Mesh trunk = Tube({{{}, 0.24f}, {{0.15f, 1.2f, 0}, 0.18f}, {{0.45f, 2.3f, 0}, 0.15f}, {{0.85f, 3.1f, 0}, 0.13f}},
                       paint::wood);
-    Mesh frond = Tube({{{}, 0.05f}, {{0, 0.9f, 0.55f}, 0.3f}, {{0, 0.6f, 1.15f}, 0.28f}, {{0, -0.9f, 1.7f}, 0.01f}}, leaves, 4)
-                     .Scaled(1, 0.4f, 1)
-                     .Faceted();
-    return trunk + (Around(frond, 7) + Around(Sphere(0.17f, paint::bark, 5).At(0, -0.12f, 0.22f), 3)).At(0.85f, 3.1f, 0);
+    Mesh frond =
+        Tube({{{}, 0.05f}, {{0, 0.9f, 0.55f}, 0.3f}, {{0, 0.6f, 1.15f}, 0.28f}, {{0, -0.9f, 1.7f}, 0.01f}}, leaves, 4)
+            .Scaled(1, 0.4f, 1)
+            .Faceted();
+    return trunk +
+           (Around(frond, 7) + Around(Sphere(0.17f, paint::bark, 5).At(0, -0.12f, 0.22f), 3)).At(0.85f, 3.1f, 0);
 }
 
 Mesh Sunshade(Color stripe) {
@@ -42,7 +44,8 @@ Mesh Sandcastle() {
 }
 
 Mesh Surfboard(Color color) {
-    return (Sphere(1, color, 8).Scaled(0.36f, 1.15f, 0.08f) + Sphere(1, kWhite, 6).Scaled(0.09f, 1.1f, 0.1f)).At(0, 0.85f, 0);
+    return (Sphere(1, color, 8).Scaled(0.36f, 1.15f, 0.08f) + Sphere(1, kWhite, 6).Scaled(0.09f, 1.1f, 0.1f))
+        .At(0, 0.85f, 0);
 }
 
 Mesh Boat(Color hull, Color sail) {
@@ -55,7 +58,8 @@ Mesh Boat(Color hull, Color sail) {
 }
 
 Mesh Waves() {
-    Mesh crest = Repeated(Disc(0.3f, kFoam, 8) + Disc(0.32f, kWhite, 8).InSlot(1).At(0, 0.005f, 0.09f), 2, {0.56f, 0, 0});
+    Mesh crest =
+        Repeated(Disc(0.3f, kFoam, 8) + Disc(0.32f, kWhite, 8).InSlot(1).At(0, 0.005f, 0.09f), 2, {0.56f, 0, 0});
     Mesh surf = Repeated(Disc(0.5f, kFoam, 8).Scaled(1.15f, 1, 0.45f), 4, kRight).At(0, 0, -2.2f);
     return crest.At(-1, 0, -0.9f) + crest.At(0.9f, 0, 0.3f) + crest.At(-0.7f, 0, 1.5f) + surf + surf.Scaled(1, 1, -1);
 }
@@ -79,8 +83,10 @@ Mesh Lighthouse() {
 StoreStyle IceCreamParlour() {
     Mesh scoops, starfish;
     const Color flavours[] = {paint::pink, paint::cream, paint::bark};
-    for (float x = -0.53f; Color flavour : flavours) scoops += Dome(0.3f, flavour, 7).At(std::exchange(x, x + 0.53f), 0, 0);
-    for (float z : {-2.4f, -0.8f, 0.8f, 2.4f}) starfish += Starfish(z > 0 ? kCoral : paint::yellow).Turned(0, z * 40, 0).At(-2.2f + z * z * 0.12f, 0, z);
+    for (float x = -0.53f; Color flavour : flavours)
+        scoops += Dome(0.3f, flavour, 7).At(std::exchange(x, x + 0.53f), 0, 0);
+    for (float z : {-2.4f, -0.8f, 0.8f, 2.4f})
+        starfish += Starfish(z > 0 ? kCoral : paint::yellow).Turned(0, z * 40, 0).At(-2.2f + z * z * 0.12f, 0, z);
     return {
         .walls = Color::Hex(0x35C2A8),
         .awning = paint::pink,
@@ -112,7 +118,8 @@ StoreStyle BeachShop() {
         .counterTops = kCoral,
         .uniform = paint::orange,
         .ornament = Sandcastle(),
-        .mascot = Surfboard(paint::yellow).Turned(14, 0, 0) + Surfboard(kCoral).Turned(14, 0, -20).At(0.55f, 0, 0.1f).Paired(),
+        .mascot = Surfboard(paint::yellow).Turned(14, 0, 0) +
+                  Surfboard(kCoral).Turned(14, 0, -20).At(0.55f, 0, 0.1f).Paired(),
         .coping = thatch,
         .inlay = drift.At(-2.4f, 0, 0) + Starfish(kCoral).At(-2.2f, 0.004f, -1) +
                  Starfish(paint::purple).Turned(0, 30, 0).Scaled(0.8f).At(-2.9f, 0.004f, 1.9f),

@@ -36,16 +36,18 @@ Mesh Chalet(Color walls) { return outdoors::Cottage(walls, kSnow); }
 
 // A reindeer draws it.
 Mesh Sleigh(Color color) {
-    Mesh runner = Tube({{{-1.8f, 0.06f, 0}, 0.06f}, {{-0.1f, 0.06f, 0}, 0.06f}, {{0.2f, 0.45f, 0}, 0.06f}}, paint::gold, 4);
+    Mesh runner =
+        Tube({{{-1.8f, 0.06f, 0}, 0.06f}, {{-0.1f, 0.06f, 0}, 0.06f}, {{0.2f, 0.45f, 0}, 0.06f}}, paint::gold, 4);
     Mesh sleigh = Repeated(runner, 2, {0, 0, 1.1f}) + Box({1.5f, 0.5f, 1}, color, 0.14f).At(-0.9f, 0.2f, 0) +
                   Box({0.3f, 0.9f, 1}, color, 0.12f).At(-1.55f, 0.2f, 0) +
                   Box({0.5f, 0.45f, 0.5f}, paint::yellow, 0.05f).Turned(0, 20, 0).At(-1, 0.7f, 0) +
                   Box({0.35f, 0.3f, 0.4f}, paint::teal, 0.05f).At(-0.5f, 0.7f, -0.15f);
     Mesh antler = Tube({{{}, 0.04f}, {{-0.1f, 0.3f, 0.25f}, 0.04f}, {{0.1f, 0.55f, 0.35f}, 0.02f}}, paint::paper, 4);
-    Mesh head = Sphere(0.2f, paint::bark, 6).Scaled(1.4f, 1, 1) + Sphere(0.08f, paint::red, 5).At(0.29f, 0, 0) + antler +
-                antler.Scaled(1, 1, -1);
+    Mesh head = Sphere(0.2f, paint::bark, 6).Scaled(1.4f, 1, 1) + Sphere(0.08f, paint::red, 5).At(0.29f, 0, 0) +
+                antler + antler.Scaled(1, 1, -1);
     Mesh legs = Repeated(Repeated(Cylinder(0.06f, 0.55f, kTimber, 4), 2, {0.6f, 0, 0}), 2, {0, 0, 0.26f});
-    return sleigh + (legs + Sphere(0.28f, paint::bark, 7).Scaled(1.9f, 1, 1).At(0, 0.7f, 0) + head.At(0.55f, 1.08f, 0)).At(1.1f, 0, 0);
+    return sleigh + (legs + Sphere(0.28f, paint::bark, 7).Scaled(1.9f, 1, 1).At(0, 0.7f, 0) + head.At(0.55f, 1.08f, 0))
+                        .At(1.1f, 0, 0);
 }
 
 Mesh Tracks() {
@@ -64,7 +66,8 @@ Mesh SnowBank() {
 }
 
 StoreStyle AlpineDeli() {
-    Mesh runner = Tile({1.5f, 6.4f}, kBerry) + Repeated(Tile({0.08f, 6.4f}, paint::cream), 2, {1.2f, 0, 0}).At(0, 0.004f, 0) +
+    Mesh runner = Tile({1.5f, 6.4f}, kBerry) +
+                  Repeated(Tile({0.08f, 6.4f}, paint::cream), 2, {1.2f, 0, 0}).At(0, 0.004f, 0) +
                   Repeated(Snowflake(paint::cream).Scaled(0.55f), 4, {0, 0, 1.6f}).At(0, 0.004f, 0);
     return {
         .walls = kTimber,
@@ -99,7 +102,8 @@ StoreStyle SkiShop() {
         .ornament = Snowman(),
         .mascot = Capped(1.2f, 2.1f, paint::steel, 0.5f) + Capped(0.8f, 1.3f, paint::steel, 0.5f).At(-0.9f, 0, -0.1f),
         .coping = SnowBank(),
-        .inlay = Snowflake(kWhite).At(-2.3f, 0, 1.6f) + Snowflake(kWhite).Scaled(0.7f).Turned(0, 20, 0).At(-1.8f, 0, -1.5f),
+        .inlay =
+            Snowflake(kWhite).At(-2.3f, 0, 1.6f) + Snowflake(kWhite).Scaled(0.7f).Turned(0, 20, 0).At(-1.8f, 0, -1.5f),
     };
 }
 

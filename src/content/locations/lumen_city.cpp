@@ -26,19 +26,23 @@ Mesh Tower(int storeys, Color walls, Color neon) {
             windows += Upright(Tile({0.5f, 0.5f}, pane)).At(x, y, -kWidth / 2 - 0.02f);
         }
     }
-    Mesh roof = Box({kWidth + 0.16f, 0.12f, kWidth + 0.16f}, Lit(neon)) + Box({kWidth - 0.2f, 0.16f, kWidth - 0.2f}, walls) +
+    Mesh roof = Box({kWidth + 0.16f, 0.12f, kWidth + 0.16f}, Lit(neon)) +
+                Box({kWidth - 0.2f, 0.16f, kWidth - 0.2f}, walls) +
                 Box({0.9f, 0.6f, 0.7f}, paint::steel).At(0.5f, 0, 0.4f);
     return Box({kWidth, height, kWidth}, walls) + windows + windows.Turned(0, 90, 0).Paired() + roof.At(0, height, 0);
 }
 
-Mesh Beams() { return Polygon({{-0.7f, -0.45f}, {1, -0.8f}, {1, 0.8f}, {-0.7f, 0.45f}}, Color::Hex(0x8A82A0)).At(0, 0.05f, 0); }
+Mesh Beams() {
+    return Polygon({{-0.7f, -0.45f}, {1, -0.8f}, {1, 0.8f}, {-0.7f, 0.45f}}, Color::Hex(0x8A82A0)).At(0, 0.05f, 0);
+}
 
 Mesh NightCar(Color color) { return outdoors::Car(color) + Beams().At(2.1f, 0, 0); }
 
 Mesh Taxi() { return NightCar(paint::yellow) + Box({0.5f, 0.2f, 0.3f}, Lit(kWhite)).At(-0.15f, 1.4f, 0); }
 
 Mesh Tram() {
-    return Box({4.6f, 1.3f, 1.4f}, kMagenta, 0.25f).At(0, 0.15f, 0) + Box({4, 0.14f, 1}, paint::silver, 0.06f).At(0, 1.42f, 0) +
+    return Box({4.6f, 1.3f, 1.4f}, kMagenta, 0.25f).At(0, 0.15f, 0) +
+           Box({4, 0.14f, 1}, paint::silver, 0.06f).At(0, 1.42f, 0) +
            Repeated(Box({0.6f, 0.45f, 1.44f}, Lit(kLamplight)), 5, {0.8f, 0, 0}).At(0, 0.7f, 0) + Beams().At(3, 0, 0);
 }
 
@@ -106,7 +110,8 @@ StoreStyle GadgetStore() {
 
 LandStyle Downtown() {
     using namespace outdoors;
-    const Mesh low = Tower(3, kViolet, kCyan), middling = Tower(5, kIndigo, kMagenta), tall = Tower(8, kViolet, kLamplight);
+    const Mesh low = Tower(3, kViolet, kCyan), middling = Tower(5, kIndigo, kMagenta),
+               tall = Tower(8, kViolet, kLamplight);
     LandStyle land{
         .ground = Color::Hex(0x45427E),
         .pavement = Color::Hex(0x625AA0),

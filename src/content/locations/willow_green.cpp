@@ -8,7 +8,8 @@ namespace vestiq {
 namespace {
 
 StoreStyle Greengrocer() {
-    Mesh ivy = outdoors::Bush(paint::leaf).Scaled(0.5f) + outdoors::Flowers(paint::pink).Scaled(0.8f).At(-0.1f, 0.3f, -0.2f);
+    Mesh ivy =
+        outdoors::Bush(paint::leaf).Scaled(0.5f) + outdoors::Flowers(paint::pink).Scaled(0.8f).At(-0.1f, 0.3f, -0.2f);
     return {.mascot = GoodFor("🍎").model().Scaled(3), .coping = ivy};
 }
 
@@ -53,7 +54,9 @@ LandStyle VillageGreen() {
 }  // namespace
 
 LocationStyle WillowGreen() {
-    return {.stores = {{{"greengrocer", Greengrocer()}, {"bakery", Bakery()}}}, .land = VillageGreen(), .animals = {animals::Duck(paint::yellow), animals::Rabbit(paint::bronze), animals::Lamb()}};
+    return {.stores = {{{"greengrocer", Greengrocer()}, {"bakery", Bakery()}}},
+            .land = VillageGreen(),
+            .animals = {animals::Duck(paint::yellow), animals::Rabbit(paint::bronze), animals::Lamb()}};
 }
 
 }  // namespace vestiq

@@ -40,7 +40,8 @@ Mesh Snout(float radius, float length, Color color) { return Cone(radius, length
 Mesh PointedEars(Vec3 right, Color color) { return Cone(0.09f, 0.2f, color, 4).Turned(0, 0, -14).At(right).Paired(); }
 
 Mesh BirdLeg(float height, Color color) {
-    return (Cylinder(0.022f, height, color, 4) + Egg({0.07f, 0.025f, 0.11f}, color, 6).At(0, 0.02f, 0.06f)).At(0.1f, 0, 0);
+    return (Cylinder(0.022f, height, color, 4) + Egg({0.07f, 0.025f, 0.11f}, color, 6).At(0, 0.02f, 0.06f))
+        .At(0.1f, 0, 0);
 }
 
 // A fore leg, and the hind leg across from it.
@@ -77,11 +78,9 @@ Template Pigeon() {
 
 Template Flamingo() {
     const Color deep = Color::Hex(0xFF6699);
-    Mesh neck = Tube({{{0, 0.68f, 0.16f}, 0.07f},
-                      {{0, 0.8f, 0.33f}, 0.05f},
-                      {{0, 0.98f, 0.22f}, 0.045f},
-                      {{0, 1.14f, 0.3f}, 0.05f}},
-                     paint::pink);
+    Mesh neck = Tube(
+        {{{0, 0.68f, 0.16f}, 0.07f}, {{0, 0.8f, 0.33f}, 0.05f}, {{0, 0.98f, 0.22f}, 0.045f}, {{0, 1.14f, 0.3f}, 0.05f}},
+        paint::pink);
     Mesh head = Sphere(0.11f, paint::pink, 8) + Eyes({0.08f, 0.04f, 0.05f}) +
                 Snout(0.06f, 0.2f, paint::coal).At(0, 0, 0.08f).Turned(28, 0, 0);
     return Animal("flamingo", {.body = Egg({0.19f, 0.16f, 0.28f}, paint::pink).At(0, 0.64f, 0) +
@@ -164,7 +163,8 @@ Template Crab(Color shell) {
     Mesh claw = Tube({{{0.18f, 0, 0.05f}, 0.035f}, {{0.33f, 0.06f, 0.2f}, 0.04f}}, shell, 4) +
                 Egg({0.07f, 0.07f, 0.15f}, shell, 6).At(0.37f, 0.08f, 0.32f) +
                 Egg({0.04f, 0.05f, 0.11f}, shell, 5).Turned(0, -35, 0).At(0.25f, 0.08f, 0.3f);
-    Mesh leg = Tube({{{0.2f, 0.16f, 0}, 0.03f}, {{0.37f, 0.2f, 0}, 0.03f}, {{0.47f, 0, 0}, 0.015f}}, shell.Shaded(0.85f), 4);
+    Mesh leg =
+        Tube({{{0.2f, 0.16f, 0}, 0.03f}, {{0.37f, 0.2f, 0}, 0.03f}, {{0.47f, 0, 0}, 0.015f}}, shell.Shaded(0.85f), 4);
     Mesh legs = leg + leg.Turned(0, 28, 0) + leg.Turned(0, 55, 0);
     Mesh body = Egg({0.28f, 0.13f, 0.2f}, shell).At(0, 0.2f, 0) + eye.At(0.09f, 0.26f, 0.1f).Paired();
     return Animal("crab", {.body = (body + legs.Paired()).Turned(0, 90, 0),
@@ -176,7 +176,8 @@ Template Crab(Color shell) {
 Template Turtle() {
     constexpr Color kSkin = Color::Hex(0xA5DE6B), kShell = Color::Hex(0x2E9E6B);
     Mesh plate = Egg({0.085f, 0.03f, 0.085f}, kSkin, 5).At(0, 0.28f, 0);
-    Mesh shell = Dome(0.3f, kShell) + Cylinder(0.33f, 0.04f, paint::paper, 10) + plate + Around(plate.Turned(50, 0, 0), 5);
+    Mesh shell =
+        Dome(0.3f, kShell) + Cylinder(0.33f, 0.04f, paint::paper, 10) + plate + Around(plate.Turned(50, 0, 0), 5);
     Mesh head = Egg({0.12f, 0.11f, 0.15f}, kSkin) + Eyes({0.08f, 0.06f, 0.07f});
     return Animal("turtle", {.body = shell.Scaled(1, 0.85f, 1.1f).At(0, 0.1f, 0) + head.At(0, 0.22f, 0.45f),
                              .feet = Trotters(Egg({0.14f, 0.06f, 0.08f}, kSkin, 6).At(0, 0.06f, 0), 0.3f, 0.2f),

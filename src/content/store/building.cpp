@@ -82,7 +82,8 @@ void BuildDoorway(Ref<Object> building, const StoreStyle& style) {
 void BuildLowWalls(Ref<Object> building, const StoreStyle& style) {
     constexpr float kX = kHalfWidth + kWallThickness / 2;
     Mesh pillar = Wall({0.5f, kLowWallHeight + 0.3f, 0.5f}, style).At(0, 0, -kStrip.y / 2);
-    Mesh sides = (Box({kWallThickness, kLowWallHeight, kStrip.y + 0.2f}, style.walls, 0.08f) + pillar).At(kX, 0, 0).Paired();
+    Mesh sides =
+        (Box({kWallThickness, kLowWallHeight, kStrip.y + 0.2f}, style.walls, 0.08f) + pillar).At(kX, 0, 0).Paired();
     for (int strip = 0; strip < kFloorStrips; ++strip) {
         SolidProp(building, "side walls", sides, {0, 0, -kStrip.y * (static_cast<float>(strip) + 0.5f)});
     }

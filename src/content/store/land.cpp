@@ -77,10 +77,10 @@ private:
         Mesh kerbs = Repeated(Box({4, 0.08f, 0.22f}, style.pavement.Shaded(1.08f)), 2, {0, 0, kRoadEnd - kPavementEnd})
                          .At(0, 0, kMiddle);
         Mesh stretch = slabs(0, kPavementEnd) + slabs(kRoadEnd, kStreetEnd) +
-                       band(kPavementEnd, kRoadEnd, 4, kWhite).InSlot(1) + kerbs +
-                       style.markings.At(0, 0.01f, kMiddle);
-        auto road = GroundProp(street, "road",
-                   Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + style.crossing.At(kDoorX, 0.02f, kMiddle));
+                       band(kPavementEnd, kRoadEnd, 4, kWhite).InSlot(1) + kerbs + style.markings.At(0, 0.01f, kMiddle);
+        auto road = GroundProp(
+            street, "road",
+            Repeated(stretch, static_cast<int>(kHorizon / 2), {4, 0, 0}) + style.crossing.At(kDoorX, 0.02f, kMiddle));
         PaintFromPalette(road, 1, "road");
         SolidProp(street, "lamps", Repeated(style.lamp, 7, {11, 0, 0}), {4.6f, 0, kPavementEnd - 0.35f});
         SolidProp(street, "benches", Repeated(outdoors::Bench(), 4, {11, 0, 0}), {-3, 0, kStreetEnd - 0.5f});
@@ -103,7 +103,8 @@ private:
         for (int store = 0; store < storeCount; ++store) {
             Vec3 origin{0, 0, -kStorePitch * static_cast<float>(store)};
             for (const auto& [mesh, position] : style.besideStores) PlaceLandmark(mesh, origin + position);
-            if (!style.weather.empty()) Effect(land, "weather", style.weather, origin + Vec3(0, 7, -14))->playOnEnable = true;
+            if (!style.weather.empty())
+                Effect(land, "weather", style.weather, origin + Vec3(0, 7, -14))->playOnEnable = true;
         }
     }
 

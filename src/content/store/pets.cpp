@@ -22,7 +22,7 @@ Ref<Object> Pet(Ref<Object> parent) {
 // One Fauna for each kind, so that every kind is sure to be seen. Their ways run down the aisle, clear of the queues.
 void BuildPets(Ref<Object> store, const std::vector<Template>& models, uint64_t seed) {
     constexpr float kAisleX = -2;
-    const Vec3 haunts[] = {{kDoorX, 0, 2.4f},     {-5.4f, 0, -4.2f}, {-2.8f, 0, -3.4f}, {kAisleX, 0, RowZ(0)},
+    const Vec3 haunts[] = {{kDoorX, 0, 2.4f},     {-5.4f, 0, -4.2f},     {-2.8f, 0, -3.4f},    {kAisleX, 0, RowZ(0)},
                            {kAisleX, 0, RowZ(1)}, {kAisleX, 0, RowZ(2)}, {kAisleX, 0, RowZ(5)}};
     for (RandomSource seeds(seed); const Template& model : models) {
         auto fauna = Object::Create("fauna", store)->Add<Fauna>();

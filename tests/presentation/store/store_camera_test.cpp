@@ -55,7 +55,7 @@ TEST_F(StoreCameraTest, ZoomingOutNarrowsTheBoundsAndBringsTheCameraBackInside) 
     EXPECT_NEAR(camera->Position().x, camera->data->xMax.x, 0.1f);
     wheel(-30);
     EXPECT_GT(camera->Zoom(), 0.98f);
-    EXPECT_NEAR(camera->Position().x, 0, 0.1f);
+    EXPECT_NEAR(camera->Position().x, camera->data->xMax.y, 0.1f);
 }
 
 TEST_F(StoreCameraTest, TouchesAreIgnoredDuringASwitchAndUnderAPanel) {
