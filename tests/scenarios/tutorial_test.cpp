@@ -68,14 +68,16 @@ TEST_F(Tutorial, TappingAtRandomInEveryLessonLeadsToNoDeadEnd) {
 
 TEST_F(Tutorial, ProgressThatCannotBeReadIsKeptAsideAndTheLessonsCanBeTakenAgain) {
     patience = 90;
-    PlayUntil([] { return HasLearnt("change item"); }, "the changed item");
+    PlayUntil([] { return HasLearnt("thief"); }, "the thief");
+    size_t tills = GetBusiness()->Stores()[0]->UnlockedTills().size();
     Quit();
     beforeStart = [] { Settings().SetString("onboarding", "{broken"); };
     Launch();
     EXPECT_THAT(driver->TakeErrors(), ElementsAre(HasSubstr("onboarding_kept_1")));
     EXPECT_EQ(Settings().GetString("onboarding_kept_1"), "{broken");
-    EXPECT_EQ(GetBusiness()->Stores()[0]->UnlockedTills().size(), 2u);
-    PlayUntil([] { return HasLearnt("research"); }, "the research");
+    EXPECT_EQ(GetBusiness()->Stores()[0]->UnlockedTills().size(), tills);
+    PlayUntil([] { return HasLearnt("thief"); }, "the thief again");
+    EXPECT_EQ(GetBusiness()->Gems(), GetBusiness()->data->initialGems);
 }
 
 TEST_F(Tutorial, ALessonWhoseSceneGoesAwayLetsGoAndBeginsAgainWithIt) {

@@ -97,7 +97,7 @@ Ref<Object> NftSelected(Ref<Object> body, const PartnerPopups& popups) {
     auto amount = Row(tokens, 8);
     Icon(amount, kTokenEmoji, 32);
     updater->balance = Label(amount, "", theme::Ink(32, anchor::left, theme::gain));
-    Place(updater->balance).Grow();
+    Place(updater->balance).Grow().GetObject()->Add<NftBalanceBehaviour>();
 
     auto window = Card(figures, theme::inset, 0, {16, 10});
     updater->windowTitle = Label(window, "Reward window", theme::Ink(17));

@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    // Each lesson waits for the one before, and for the screen to be free.
+    // Each lesson waits for those before it, and for the screen to be free.
     template <class T>
     Ref<T> Add(Outline outline) {
         auto object = Object::Create(outline.name, director);
@@ -103,16 +103,16 @@ private:
         step->messages = std::move(outline.messages);
         step->requiredLinks = std::move(outline.links);
         if (!step->requiredLinks.empty()) step->link = LessonLink(outline.name);
-        if (Ref<OnboardingStep> before = std::exchange(last, step)) step->prerequisiteSteps = {before};
+        step->prerequisiteSteps = course;
+        course.emplace_back(step);
         return step;
     }
 
     // The same for a lesson that no other waits for.
     template <class T>
     Ref<T> AddAside(Outline outline) {
-        Ref<OnboardingStep> before = last;
         Ref<T> step = Add<T>(std::move(outline));
-        last = before;
+        course.pop_back();
         return step;
     }
 
@@ -364,7 +364,7 @@ private:
     Ref<Object> director;
     Ref<UI> hud;
     const MapScreen& map;
-    Ref<OnboardingStep> last;
+    std::vector<Ref<OnboardingStep>> course;
     // Of the lesson that was added last.
     Ref<Object> canvas;
 };

@@ -20,14 +20,14 @@ void PayBonus(double earned) { VisitedStore().Earn(Bonus(earned) / VisitedStore(
 }  // namespace
 
 void WelcomeBackUI::WelcomeBack(double earned, TimeSpan away) {
-    if (requested || messageBox->IsShown() || earned <= 0 || away.count() < minTime) return;
-    requested = true;
-    StartRoutine(Show(earned, away));
+    const std::string& location = VisitedStore().Location().Id();
+    if (std::exchange(requestedFor, location) != location) request.Stop();
+    if (request.IsRunning() || messageBox->IsShown() || earned <= 0 || away.count() < minTime) return;
+    request = StartRoutine(Show(earned, away));
 }
 
 Routine WelcomeBackUI::Show(double earned, TimeSpan away) {
     while (Restriction::Blocks(messageBox->GetObject())) co_await NextFrame();
-    requested = false;
     messageBox->Show();
     awayText->SetValue("You were away for " + ToPrettyString(away));
     messageBox->SetContent(

@@ -14,7 +14,7 @@ public:
     Ref<MessageBox> messageBox;
     Ref<Text> awayText;
 
-    // Does nothing while an earlier return is shown, or waits to be.
+    // Does nothing while an earlier return is shown, or waits to be. One that waits is dropped when the player travels.
     void WelcomeBack(double earned, TimeSpan away);
 
 private:
@@ -22,7 +22,8 @@ private:
     Routine Show(double earned, TimeSpan away);
     void BindButtons(double earned);
 
-    bool requested = false;
+    RoutineHandle request;
+    std::string requestedFor;
 };
 
 }  // namespace vestiq

@@ -40,6 +40,9 @@ Ref<T> At(const std::vector<Ref<T>>& entities, size_t index) {
     return index < entities.size() ? entities[index] : nullptr;
 }
 
+// A store that has got this far was given the first gems.
+bool HasResearched(const Store& store) { return store.Level() > 0 || store.Items().front()->Level() > 0; }
+
 bool IsOpen(Ref<BusinessEntityBase> entity) { return entity && entity->Unlocked(); }
 
 }  // namespace
@@ -104,8 +107,9 @@ void Onboarding::Deserialize(const std::string& text) {
     try {
         JsonArchive::ReadValue(text, saved);
     } catch (const std::exception& failure) {
-        return Log::Error("the tutorial's progress cannot be read ({}); it is kept under \"{}\"", failure.what(),
-                          KeepAside(kOnboardingKey));
+        Log::Error("the tutorial's progress cannot be read ({}); it is kept under \"{}\"", failure.what(),
+                   KeepAside(kOnboardingKey));
+        if (HasResearched(*business->Stores().front())) Find(Lesson::UpgradeItem)->Deserialize({.complete = true});
     }
     for (size_t i = 0; i < std::min(steps.size(), saved.size()); ++i) steps[i]->Deserialize(saved[i]);
     for (const auto& step : steps) {

@@ -37,7 +37,8 @@ public:
     bool CanArrest() const override;
 
     std::optional<std::string> Serialize() const override;
-    // Replays what each completed step left behind. A text that cannot be read is kept aside, and changes nothing.
+    // Replays what each completed step left behind. A text that cannot be read is kept aside, and the lessons
+    // begin again, but for the one that gives gems.
     void Deserialize(const std::string& text) override;
 
 private:

@@ -140,6 +140,16 @@ TEST_F(DialogsTest, AWelcomeWaitsItsTurnKeepsItsFiguresAndDoublesThemExactly) {
     EXPECT_DOUBLE_EQ(store->Money(), 300);
 }
 
+TEST_F(DialogsTest, AWelcomeThatIsStillWaitingDoesNotFollowThePlayerToAnotherCurrency) {
+    auto map = Object::Create("map")->Add<Restriction>();
+    map->flags = Restriction::FullScreenUI;
+    ui->WelcomeBack(1200, TimeSpan(kHour));
+    business->SetCurrentStore(business->Stores()[2]);
+    map->Destroy();
+    ui->WelcomeBack(30, TimeSpan(kHour));
+    EXPECT_THAT(Read(), HasSubstr("made €30 while"));
+}
+
 TEST_F(DialogsTest, AnOwnedBoostIsConfirmedRunsAndLeavesTheList) {
     auto boost = Boost("boost-revenue-x2-1h");
     for (int i = 0; i < 3; ++i) business->boosts->Add(boost);
