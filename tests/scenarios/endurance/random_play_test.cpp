@@ -98,7 +98,7 @@ TEST_P(RandomPlay, BreaksNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Values(Stage{"new", 0, 0}, Stage{"middle", 2, 4}, Stage{"late", 2, 8}),
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Values(Stage{"new", 0, 0}, Stage{"middle", 2, 4}, Stage{"late", 8, 8}),
                          [](const auto& each) { return each.param.name; });
 
 }  // namespace

@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "bench/full_store.h"
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "presentation/camera/camera_controller.h"
+#include "simulation/business.h"
+#include "tutorial_shop/tutorial/onboarding.h"
+#include "tutorial_shop/shop/shop_ui.h"
+
+namespace vestiq {
+namespace {
+
+constexpr int kLocations = 4;
+constexpr int kFrames = 300;
+const DateTime kStart = *ParseIsoText("2030-01-01T09:00:00Z");
+
+struct ScratchData {
+    ~ScratchData() { std::filesystem::remove_all(options.data); }
+
+    Options options{.data = std::filesystem::temp_directory_path() / fmt::format("vestiq-bench-{}", getpid())};
+};
+
+// The whole game, with the tutorial behind it and every store fitted out.
+class FullGame {
+public:
+    explicit FullGame(const ScratchData& data) : driver(data.options, 1, kStart) {
+        driver.GetGame().Start();
+        auto tutorial = Singleton::Get<Onboarding>();
+        std::vector<OnboardingStep::Progress> learnt(tutorial->Steps().size(), {.complete = true});
+        tutorial->Deserialize(JsonArchive::WriteValue(learnt));
+        driver.Run(1.5);
+        business = Singleton::Get<Business>();
+        for (const auto& store : business->Stores()) FitOut(*store);
+        driver.Run(60);
+    }
+
+    // From the choice on the map to the first picture of the store.
+    void TravelTo(int64_t location) {
+        business->OpenMap();
+        business->SwitchStore(business->GetStore(business->Locations().at(location), 0));
+        while (business->IsMapOpen()) driver.Frame();
+        driver.Frame();
+        Draw();
+    }
+
+    // Past the fader and the welcome.
+    void Settle() {
+        driver.Run(1);
+        for (const auto& target : See().targets) {
+            if (target.text.starts_with("Collect")) driver.Tap(target.at);
+        }
+        driver.Run(1);
+    }
+
+    void Draw() {
+        driver.GetGame().Draw();
+        driver.GetGame().GetWindow().Finish();
+    }
+
+    Driver driver;
+    Ref<Business> business;
+};
+
+double HeapMegabytes() {
+    auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// Draws a frame for each iteration, and reports the spread of their times. The budgets are 16.7 ms for the median, 33 ms
+// for the 99th percentile and 1.5 ms for the update.
+void TimeFrames(benchmark::State& state, FullGame& game, const std::function<void()>& beforeEach = [] {}) {
+    using Steady = std::chrono::steady_clock;
+    auto since = [](Steady::time_point start) { return std::chrono::duration<double, std::milli>(Steady::now() - start).count(); };
+    std::vector<double> updates, frames;
+    for (auto _ : state) {
+        auto start = Steady::now();
+        beforeEach();
+        game.driver.Frame();
+        updates.push_back(since(start));
+        game.Draw();
+        frames.push_back(since(start));
+    }
+    std::ranges::sort(updates);
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["update_ms"] = updates[updates.size() / 2];
+}
+
+void EveryLocation(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("location")->DenseRange(0, kLocations - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// The budget is 500 ms.
+void LoadLocation(benchmark::State& state) {
+    ScratchData data;
+    FullGame game(data);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Settle();
+        game.TravelTo((state.range(0) + 1) % kLocations);
+        game.Settle();
+        state.ResumeTiming();
+        game.TravelTo(state.range(0));
+    }
+}
+BENCHMARK(LoadLocation)->Apply(EveryLocation)->Iterations(3);
+
+// A moving camera costs more, because the scenery is drawn afresh.
+void LocationFrame(benchmark::State& state, float panPerFrame) {
+    ScratchData data;
+    FullGame game(data);
+    game.TravelTo(state.range(0));
+    game.Settle();
+    game.driver.Run(20);
+    auto camera = FindInScene<CameraController>();
+    Vec3 position = camera->Position();
+    TimeFrames(state, game, [&] { camera->SetPosition(position -= kForward * panPerFrame); });
+}
+BENCHMARK_CAPTURE(LocationFrame, resting, 0)->Apply(EveryLocation)->Iterations(kFrames);
+BENCHMARK_CAPTURE(LocationFrame, panning, 0.1f)->Apply(EveryLocation)->Iterations(kFrames);
+
+void ScreenFrame(benchmark::State& state, void (*open)()) {
+    ScratchData data;
+    FullGame game(data);
+    open();
+    game.driver.Run(1);
+    game.Draw();
+    TimeFrames(state, game);
+}
+void OpenMap() { Singleton::Get<Business>()->OpenMap(); }
+void OpenShop() { Singleton::Get<ShopUI>()->Open("", nullptr); }
+BENCHMARK_CAPTURE(ScreenFrame, map, OpenMap)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ScreenFrame, shop, OpenShop)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With a late save and 30 days away, to the first drawn frame that offers a tap. The budget is 1 s.
+void Launch(benchmark::State& state) {
+    ScratchData data;
+    FullGame(data).driver.Quit();
+    for (auto _ : state) {
+        Driver driver(data.options, 1, AddSeconds(kStart, 30 * 86400));
+        driver.GetGame().Start();
+        do {
+            driver.Frame();
+            driver.GetGame().Draw();
+            driver.GetGame().GetWindow().Finish();
+        } while (See().targets.empty());
+    }
+}
+BENCHMARK(Launch)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Two hours in the busiest store, in frames of a tenth of a second, of which one in fifty is drawn.
+void TwoHours(benchmark::State& state) {
+    ScratchData data;
+    FullGame game(data);
+    auto play = [&](int minutes) {
+        for (int frame = 0; frame < minutes * 600; ++frame) {
+            game.driver.Frame(0.1);
+            if (frame % 50 == 0) game.Draw();
+        }
+    };
+    play(5);
+    state.counters["rss_mb_before"] = ResidentMegabytes();
+    for (auto _ : state) play(120);
+    state.counters["rss_mb_after"] = ResidentMegabytes();
+}
+BENCHMARK(TwoHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Memory should be no higher after a hundred round trips than after the first few.
+void BackAndForth(benchmark::State& state) {
+    ScratchData data;
+    FullGame game(data);
+    auto roundTrip = [&](int trip) {
+        for (int location : {1 + trip % (kLocations - 1), 0}) {
+            game.TravelTo(location);
+            game.Settle();
+        }
+    };
+    for (int trip = 0; trip < 6; ++trip) roundTrip(trip);
+    state.counters["heap_mb_before"] = HeapMegabytes();
+    state.counters["rss_mb_before"] = ResidentMegabytes();
+    for (int trip = 0; auto _ : state) roundTrip(trip++);
+    state.counters["heap_mb_after"] = HeapMegabytes();
+    state.counters["rss_mb_after"] = ResidentMegabytes();
+    if (!game.driver.TakeErrors().empty()) state.SkipWithError("errors were logged");
+}
+BENCHMARK(BackAndForth)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vestiq
