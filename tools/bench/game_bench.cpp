@@ -11,8 +11,8 @@
 #include "drive/sight.h"
 #include "presentation/camera/camera_controller.h"
 #include "simulation/business.h"
-#include "tutorial_shop/tutorial/onboarding.h"
 #include "tutorial_shop/shop/shop_ui.h"
+#include "tutorial_shop/tutorial/onboarding.h"
 
 namespace vestiq {
 namespace {
@@ -73,11 +73,13 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-// Draws a frame for each iteration, and reports the spread of their times. The budgets are 16.7 ms for the median, 33 ms
-// for the 99th percentile and 1.5 ms for the update.
+// Draws a frame for each iteration, and reports the spread of their times. The budgets are 16.7 ms for the median, 33
+// ms for the 99th percentile and 1.5 ms for the update.
 void TimeFrames(benchmark::State& state, FullGame& game, const std::function<void()>& beforeEach = [] {}) {
     using Steady = std::chrono::steady_clock;
-    auto since = [](Steady::time_point start) { return std::chrono::duration<double, std::milli>(Steady::now() - start).count(); };
+    auto since = [](Steady::time_point start) {
+        return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+    };
     std::vector<double> updates, frames;
     for (auto _ : state) {
         auto start = Steady::now();

@@ -18,10 +18,12 @@ Routine AsyncLevelLoader::DoLoad(std::string scene, std::function<void()> onComp
     loading = true;
     fade.Stop();
     fader->alpha = 1;
+    fader->catchesTaps = true;
     spinner->SetActive(scene != currentScene);
     if (scene != currentScene) co_await ReplaceScene(scene);
     loading = false;
     currentScene = scene;
+    fader->catchesTaps = false;
     // Started first, so that an action that fails cannot leave the screen covered.
     fade = Tween(1, 0, fadeTime, true).OnUpdate([this](float alpha) { fader->alpha = alpha; }).Start(this);
     if (onComplete) onComplete();
