@@ -10,11 +10,6 @@
 namespace vestiq {
 namespace {
 
-// The real store's distances, with one row for each item and till.
-constexpr float kShelves = -3;
-constexpr float kQueueFront = 2.4f;
-constexpr float kQueueSpacing = 0.7f;
-constexpr float kQueueEnd = -1.5f;
 constexpr Vec3 kStreet{-8.6f, 0, 2.3f};
 constexpr float kStoreSpacing = 40;
 
@@ -57,18 +52,17 @@ Ref<ICustomerAppearance> BareStoreView::CreateFigure(Ref<Customer> customer) {
 }
 
 Vec3 BareStoreView::PointFor(const Customer& customer, CustomerDestination destination) const {
-    auto place = static_cast<float>(customer.GetObject()->SiblingIndex());
     switch (destination) {
         case CustomerDestination::Browse:
-            return InRow(Random().Index(kTillsPerStore), kShelves);
+            return InRow(Random().Index(kTillsPerStore), plan::kBrowseX);
         case CustomerDestination::Item:
-            return InRow(customer.item->Index(), kShelves);
+            return InRow(customer.item->Index(), plan::kBrowseX);
         case CustomerDestination::Wait:
-            return InRow(customer.item->Index(), kQueueEnd);
+            return InRow(customer.item->Index(), plan::kWaitX);
         case CustomerDestination::Till:
-            return InRow(customer.TargetTill()->Index(), kQueueEnd);
+            return InRow(customer.TargetTill()->Index(), plan::kWaitX);
         case CustomerDestination::Queue:
-            return InRow(customer.GetTill()->Index(), kQueueFront - kQueueSpacing * place);
+            return InRow(customer.GetTill()->Index(), plan::QueueX(customer.GetObject()->SiblingIndex()));
         case CustomerDestination::Spawn:
         case CustomerDestination::Exit:
             break;

@@ -45,10 +45,10 @@ void BuildQueue(TillAppearance& till) {
     till.queue = Object::Create("places", root);
     // The two lanes are staggered, so that those in the far one show between those in the near one.
     for (int place = 0; place < kQueuePlaces; ++place) {
-        float x = kCounterX - 0.95f - 0.66f * static_cast<float>(place);
+        float x = QueueX(place) - kTillX;
         Spot(till.queue, "place", {x, 0, place % 2 == 0 ? -0.55f : 0.4f}, 128);
     }
-    till.wait = Spot(root, "wait", {kMatX - 2.45f, 0, -0.4f}, 140);
+    till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.4f}, 140);
     till.barrier = FixedProp(root, "barrier", fittings::RopeBarrier(), {kMatX, 0, 0})->GetObject();
 }
 
@@ -90,7 +90,8 @@ Ref<ItemAppearance> BuildStall(Ref<Object> store, int row, const StoreDataObject
     item->picked = Share(piece.Scaled(0.85f).Turned(0, -90, 0));
     item->bought = Share((fittings::ShoppingBag() + piece.Scaled(0.6f).At(0, 0.34f, 0)).At(0, -0.15f, 0));
 
-    item->browsePoints = {Spot(root, "browse", {1.8f, 0, 0.45f}, -125), Spot(root, "browse", {1.9f, 0, -0.45f}, -110)};
+    item->browsePoints = {Spot(root, "browse", {kBrowseX - kStallX - 0.05f, 0, 0.45f}, -125),
+                          Spot(root, "browse", {kBrowseX - kStallX + 0.05f, 0, -0.45f}, -110)};
     item->upgradeEffect = Effect(root, "upgraded", effects::Confetti(), kUp);
     item->upgradeEffect->GetObject()->Add<Restriction>()->restrictions = Restriction::FullScreenUI;
     // People keep to the aisle, where the sign does not hide them.
