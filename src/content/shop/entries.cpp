@@ -138,7 +138,7 @@ Ref<Object> StarterPackEntry(Ref<Object> parent) {
     entry->buy = BuyButton(card, false, 60);
     entry->price = entry->buy->Label();
     entry->badge = Badge(card, anchor::topRight, {-12, 10});
-    Twinkle(heading);
+    Twinkle(entry->icon->GetObject());
     return card;
 }
 
