@@ -192,6 +192,8 @@ void Business::Deserialize(const Persistence& p) {
     boosts->Deserialize(p.boosts);
     if (Settings().Has(kOnboardingKey)) Port<IOnboarding>().Deserialize(Settings().GetString(kOnboardingKey));
     if (p.saveTimestamp != kMinDate) CatchUpSince(p.saveTimestamp);
+    // Only now is it known how long each timer still has to run.
+    for (const auto& store : stores) store->ScheduleNotifications();
 }
 
 void Business::Save() {

@@ -91,6 +91,29 @@ TEST_F(SaveTest, ARestartGivesTheSameBusinessAtAnyMoment) {
     EXPECT_EQ(ItemAt(1)->Price(), 15);
 }
 
+TEST_F(SaveTest, ALoadAnnouncesOnlyWhatIsLeftAfterTheTimeAway) {
+    store->DoActivateRewardedVideoBonus();
+    double bonus = store->EarningBonusTimer().TimeLeft();
+    announcements.due.clear();
+    Restart(bonus - 60);
+    EXPECT_NEAR(announcements.due.at("earningbonus_0").second, 60, 0.01);
+
+    announcements.due.clear();
+    Restart(120);
+    EXPECT_THAT(announcements.due, IsEmpty());
+}
+
+TEST_F(SaveTest, TheNextTrendIsAnnouncedThoughTheTutorialIsRestoredAfterTheStores) {
+    struct RestoredTutorial : FakeTutorial {
+        RestoredTutorial() { toLearn = {Lesson::Trends}; }
+        void Deserialize(const std::string&) override { toLearn.clear(); }
+    };
+    Provide<IOnboarding, RestoredTutorial>();
+    Settings().SetString("onboarding", "[]");
+    Restart();
+    EXPECT_TRUE(announcements.due.contains("Trends_0"));
+}
+
 TEST_F(SaveTest, ACustomerSavedAtTheDoorGoesShopping) {
     Admit();
     Restart();

@@ -200,7 +200,6 @@ void Customers::Deserialize(const Persistence& p) {
     Ticker::Deserialize(p);
     customersCreated = p.customersCreated;
     for (const auto& saved : p.customers) Restore(saved, container);
-    ScheduleMarketingNotification();
 }
 
 }  // namespace vestiq

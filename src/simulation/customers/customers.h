@@ -62,6 +62,7 @@ public:
     // Shows an advert, whose reward is DoRunMarketingCampaign.
     void RunMarketingCampaign();
     void DoRunMarketingCampaign();
+    void ScheduleMarketingNotification() const;
 
     bool InBulk() const;
     // Hands the tills the customers of the coming bulk step.
@@ -83,7 +84,6 @@ private:
     Ref<Item> DrawItem() const;
     Ref<Customer> Admit(Ref<Item> item, bool thief = false);
     int MakeVIP(Customer& customer) const;
-    void ScheduleMarketingNotification() const;
 
     Ref<Store> store;
     Ref<Object> container;

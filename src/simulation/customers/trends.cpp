@@ -96,7 +96,7 @@ void Trends::OnResetStore() {
 void Trends::Deserialize(const Persistence& p) {
     Ticker::Deserialize(p);
     Refresh();
-    RefreshTimer().Finished() ? StartTimer() : ScheduleNotification();
+    StartTimer();
 }
 
 }  // namespace vestiq

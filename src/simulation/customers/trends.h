@@ -23,6 +23,7 @@ public:
     const std::vector<float>& ItemProbabilities() const;
     // Has both worked out again when they are next read.
     void Refresh() { weights.clear(); }
+    void ScheduleNotification() const;
 
     void OnTimerFinished(std::string_view action) override;
     void OnResetStore() override;
@@ -36,7 +37,6 @@ private:
     void Weigh() const;
     double SecondsToNextChange() const;
     void StartTimer();
-    void ScheduleNotification() const;
 
     Ref<Store> store;
     mutable std::vector<float> weights;

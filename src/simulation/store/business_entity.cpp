@@ -114,7 +114,6 @@ void BusinessEntityBase::Deserialize(const Persistence& p) {
     level = p.level;
     upgradeLevels = p.upgradeLevels;
     SetUnlocked(p.unlocked);
-    ScheduleUpgradeNotification();
 }
 
 }  // namespace vestiq

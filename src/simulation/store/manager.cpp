@@ -219,7 +219,6 @@ void Manager::Deserialize(const Persistence& p) {
     currentTill = p.currentTill;
     StartIn(TourTimer().Finished() ? State::Idle : p.initialState);
     if (p.initialState != State::Idle) StartWorking();
-    ScheduleBoostNotification();
 }
 
 }  // namespace vestiq

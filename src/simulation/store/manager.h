@@ -46,6 +46,7 @@ public:
     // Shows an advert, whose reward is DoBoost.
     void Boost();
     void DoBoost();
+    void ScheduleBoostNotification() const;
 
     double GetTick(double seconds) const override;
     void Tick(double seconds) override;
@@ -72,7 +73,6 @@ private:
     void DirectFigure();
     double RoundTrip(int till) const;
     void CollectInBulk(double seconds);
-    void ScheduleBoostNotification() const;
 
     std::optional<StateMachine<State, Event>> sm;
     Ref<NavigationAgent> directedAgent;

@@ -110,6 +110,7 @@ void Store::Unlock() {
         SetUnlocked(true);
         manager->StartWorking();
         OpenFirstTillAndItem();
+        trends->ScheduleNotification();
         Port<IAnalytics>().OnUnlockStore(this);
     }
     GetBusiness()->SpendMoney(storeData->unlockCurrency, UnlockCost());
@@ -319,6 +320,15 @@ void Store::Deserialize(const Persistence& p) {
     manager->Deserialize(p.manager);
     customers->Deserialize(p.customers);
     trends->Deserialize(p.trends);
+}
+
+void Store::ScheduleNotifications() const {
+    for (const auto& item : items) item->ScheduleUpgradeNotification();
+    for (const auto& till : tills) till->ScheduleUpgradeNotification();
+    manager->ScheduleUpgradeNotification();
+    manager->ScheduleBoostNotification();
+    customers->ScheduleMarketingNotification();
+    trends->ScheduleNotification();
     ScheduleEarningBonusNotification();
     ScheduleAccountantNotification();
 }

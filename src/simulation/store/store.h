@@ -106,6 +106,8 @@ public:
     void HireAccountant();
     void DoHireAccountant();
     void ScheduleAccountantNotification() const;
+    // Announces the end of everything that is running in the store.
+    void ScheduleNotifications() const;
 
     // Schedules "Your <what> in <location> has ended!" for the end of a timer, or withdraws it when that has passed.
     void AnnounceEnd(const std::string& category, std::string_view what, const Timer& timer) const;
