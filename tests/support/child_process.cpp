@@ -64,4 +64,18 @@ std::string ChildProcess::ReadLine() {
     throw std::runtime_error(name + " has ended");
 }
 
+std::string ChildProcess::ReadToEnd() {
+    shutdown(channel, SHUT_WR);
+    std::string text;
+    for (char letter = 0; read(channel, &letter, 1) == 1;) text += letter;
+    return text;
+}
+
+// The process is left for the destructor to reap, so that its id cannot pass to another meanwhile.
+int ChildProcess::Wait() {
+    siginfo_t end{};
+    waitid(P_PID, process, &end, WEXITED | WNOWAIT);
+    return end.si_code == CLD_EXITED ? end.si_status : 128 + end.si_status;
+}
+
 }  // namespace vestiq

@@ -18,6 +18,12 @@ public:
     // Both throw once the program has ended.
     void WriteLine(const std::string& line);
     std::string ReadLine();
+    // Ends the program's input, and gives all that it writes until it ends.
+    std::string ReadToEnd();
+
+    pid_t Id() const { return process; }
+    // Waits for the program to end. Gives its exit status, or 128 and the signal that ended it.
+    int Wait();
 
 private:
     std::string name;

@@ -12,8 +12,10 @@
 #include "drive/sight.h"
 #include "engine/input/input.h"
 #include "engine/window/end_signals.h"
+#include "services/settings/settings.h"
 #include "simulation/business.h"
 #include "simulation/ports/onboarding.h"
+#include "simulation/save/stored_save.h"
 
 namespace vestiq {
 namespace {
@@ -34,8 +36,13 @@ Json Spread(std::vector<double> times) {
     return {{"median", times[times.size() / 2]}, {"p99", times[times.size() * 99 / 100]}};
 }
 
-// The two texts that a save would write now. Without a tutorial the second is null.
+Json Stored(const std::string& key) { return Json::parse(Settings().GetString(key, "null")); }
+
+// The two texts that a save would write now. Until the first frame has loaded them, the stored ones stand.
 Json State() {
+    if (!Singleton::Get<Business>()->IsLoaded() && Settings().Has(kSaveKey)) {
+        return {{"save", Stored(kSaveKey)}, {"onboarding", Stored(kOnboardingKey)}};
+    }
     auto onboarding = Port<IOnboarding>().Serialize();
     return {{"save", Json::parse(ToSaveText(Singleton::Get<Business>()->Serialize()))},
             {"onboarding", onboarding ? Json::parse(*onboarding) : Json()}};
