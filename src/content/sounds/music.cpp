@@ -34,7 +34,10 @@ constexpr Bar kBars[] = {
     {kG, {_, _, _, _, _, _, G4, D5}},
 };
 
-float HalfBeat(int index) { return (static_cast<float>(index / 2) + (index % 2 == 0 ? 0 : kSwing)) * kBeat; }
+float HalfBeat(int index) {
+    int beat = index / 2;
+    return (static_cast<float>(beat) + (index % 2 == 0 ? 0 : kSwing)) * kBeat;
+}
 
 void AddBar(Score& score, const Bar& bar, float at) {
     const auto& [root, tones] = bar.chord;

@@ -312,8 +312,7 @@ private:
              kModal | Restriction::OnboardingTrends,
              {},
              {"Tastes change, dear. One day it's all apples, and the next they only want carrots.",
-              "This dial shows how well your tills match what people want. At the very top, you earn {0} times as "
-              "much!",
+              "This dial shows how well your tills match what people want. At the top, you earn {0} times as much!",
               "Press the dial to see what's in fashion.",
               "Green is in demand and red is not. It's a lot to work out, so let's press on and hire an accountant.",
               "An accountant marks the best item for each till with a star. The first one is my treat.",

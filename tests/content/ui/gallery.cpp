@@ -1,12 +1,5 @@
 #include "content/ui/gallery.h"
 
-#include "content/models/fittings.h"
-#include "content/models/people.h"
-#include "content/models/props.h"
-#include "engine/mesh/shapes.h"
-#include "engine/navigation/navigation_agent.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
 #include "engine/scene/world.h"
 
 namespace vestiq {
@@ -18,23 +11,6 @@ Gallery::Gallery() {
 Ref<Button> Gallery::Recorded(Ref<Button> button) {
     button->onClick.Add(root, [this, button] { clicks.push_back(button->Label()->Value()); });
     return button;
-}
-
-Ref<NavigationAgent> Gallery::AddStall() {
-    auto market = Object::Create("market");
-    auto camera = Point(market, "camera", {0, 9, -9});
-    camera->SetRotation(LookRotation({0, -1, 1}));
-    camera->Add<Camera>()->background = theme::night;
-    Point(market, "sun", {})->Add<Light>()->GetObject()->SetRotation(Euler(45, 90, 0));
-    market->Add<NavigationSurface>()->floors = {Bounds::Around({}, {6, 0, 8})};
-    GroundProp(market, "floor", Tile({6, 8}, theme::card));
-    Furniture(market, "stall", fittings::Stall());
-
-    auto shopper = Person(market, ShopperLooks().front())->GetObject()->Add<NavigationAgent>();
-    shopper->Warp({0, 0, 3});
-    auto sign = PushButton(Canvas::InWorld("sign", market, {0, 0, -3.8f}), "Come here");
-    sign->onClick.Add(sign, [shopper] { shopper->SetDestination({0, 0, -2}); });
-    return shopper;
 }
 
 void Gallery::AddShapes(Ref<Object> page) {

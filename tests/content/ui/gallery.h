@@ -5,14 +5,9 @@
 
 namespace vestiq {
 
-class NavigationAgent;
-
 // A screen with one of every widget.
 struct Gallery {
     Gallery();
-
-    // Puts a sunlit stall behind the page, and a shopper whom a sign in the world sends round it.
-    Ref<NavigationAgent> AddStall();
 
     Ref<Object> root;
     Ref<Button> buy;

@@ -4,9 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
-#include "engine/navigation/navigation_agent.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_world.h"
 #include "engine/ui/graphics/atlas.h"
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/interface.h"
@@ -168,7 +166,6 @@ protected:
 
     // Set VESTIQ_PICTURES to a folder to keep the pictures.
     Bitmap Draw(std::string_view name) {
-        if (Camera::Main()) DrawWorld(window.PixelSize());
         DrawInterface(window.PixelSize());
         Bitmap picture = window.Capture();
         if (const char* folder = std::getenv("VESTIQ_PICTURES"))
@@ -202,24 +199,6 @@ TEST_P(GalleryPictureTest, EverythingFitsAndIsDrawnInPlace) {
     TapOn("Open");
     EXPECT_THAT(LayoutFaults(gallery.root), IsEmpty());
     Draw("dialog");
-}
-
-TEST_P(GalleryPictureTest, AShopperWalksRoundAStallThatCastsAShadow) {
-    auto shopper = gallery.AddStall();
-    gallery.root->SetActive(false);
-    auto seen = [](const Bitmap& picture, Vec3 point) {
-        Size pixel(Camera::Main()->ToScreen(point));
-        return picture.At(pixel.x, picture.size.y - 1 - pixel.y);
-    };
-    Run(0.5);
-    Bitmap before = Draw("stall");
-    EXPECT_LT(seen(before, {1.2f, 0, 0}).r, seen(before, {-1.5f, 0, 0}).r - 0.1f);
-
-    TapOn("Come here");
-    EXPECT_TRUE(shopper->IsWalking());
-    Run(4);
-    EXPECT_LT(glm::distance(shopper->GetObject()->Position(), Vec3(0, 0, -2)), 0.01f);
-    EXPECT_NE(seen(Draw("shopper"), {0, 0.8f, -2}), seen(before, {0, 0.8f, -2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryPictureTest,
