@@ -27,7 +27,8 @@ struct Replay {
         Driver driver(options, seed, start);
         driver.GetGame().Start();
         for (std::string line; !driver.HasQuit() && !WasToldToEnd() && std::getline(std::cin, line);) {
-            if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << driver.Execute(line) << std::endl;
+            if (line.find_first_not_of(" \t\r") != std::string::npos)
+                std::cout << driver.Execute(line) << '\n' << std::flush;
         }
         driver.Quit();
     }

@@ -55,6 +55,7 @@ void Scheduler::ResumeDue() { ResumeWaiting(false); }
 void Scheduler::ResumeEndOfFrame() { ResumeWaiting(true); }
 
 void Scheduler::ResumeWaiting(bool endOfFrame) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start another, which moves the list.
     for (size_t i = 0, count = runs.size(); i < count; ++i) {
         if (runs[i]->IsRunning() && runs[i]->IsDue(endOfFrame)) Resume(*runs[i]);
     }

@@ -6,6 +6,7 @@ namespace vestiq {
 
 void BuiltInRecords::Load(const std::vector<std::string_view>& documents) {
     std::vector<JsonArchive::Json> parsed;
+    parsed.reserve(documents.size());
     for (std::string_view text : documents) parsed.push_back(JsonArchive::ParseObject(text));
     for (const auto& document : parsed) {
         for (const auto& entry : document.items()) Create(entry.key(), entry.value());

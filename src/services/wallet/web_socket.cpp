@@ -120,6 +120,7 @@ private:
         co_return found.get();
     }
 
+    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): the caller owns the stream and waits.
     awaitable<void> Dial(Stream& stream) {
         auto addresses = co_await LookUp();
         auto& socket = beast::get_lowest_layer(stream);
@@ -159,6 +160,7 @@ private:
         }
         io.stop();
     }
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
     Options options;
     std::deque<std::string> outbox;

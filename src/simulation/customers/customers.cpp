@@ -139,9 +139,12 @@ Ref<Customer> Customers::Admit(Ref<Item> item, bool thief) {
 // Returns the size of the entourage.
 int Customers::MakeVIP(Customer& customer) const {
     float draw = Random().Value();
-    if ((customer.goldVIP = draw < data->goldVIPProbability)) return data->goldVIPEntourage;
-    if ((customer.silverVIP = draw < data->silverVIPProbability)) return data->silverVIPEntourage;
-    if ((customer.bronzeVIP = draw < data->bronzeVIPProbability)) return data->bronzeVIPEntourage;
+    customer.goldVIP = draw < data->goldVIPProbability;
+    if (customer.goldVIP) return data->goldVIPEntourage;
+    customer.silverVIP = draw < data->silverVIPProbability;
+    if (customer.silverVIP) return data->silverVIPEntourage;
+    customer.bronzeVIP = draw < data->bronzeVIPProbability;
+    if (customer.bronzeVIP) return data->bronzeVIPEntourage;
     return 0;
 }
 

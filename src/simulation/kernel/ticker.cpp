@@ -21,8 +21,8 @@ double Ticker::GetTick(double seconds) const {
     return seconds;
 }
 
-// By index, since an action may add a timer.
 void Ticker::Tick(double seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a timer that ends may register another, which moves the list.
     for (size_t i = 0; i < timers.size(); ++i) timers[i].timer->Tick(seconds);
 }
 

@@ -98,6 +98,7 @@ bool Onboarding::CanArrest() const {
 
 std::optional<std::string> Onboarding::Serialize() const {
     std::vector<OnboardingStep::Progress> progress;
+    progress.reserve(steps.size());
     for (const auto& step : steps) progress.push_back(step->Serialize());
     return JsonArchive::WriteValue(progress);
 }

@@ -12,7 +12,7 @@ using Corners = UiMesh::Corners;
 using FillMethod = Image::FillMethod;
 
 constexpr float kLeastFill = 0.001f;
-constexpr float kMostQuads = 65000 / 4;
+constexpr float kMostQuads = 65000.f / 4;
 
 // A stretch along one axis, and the texture coordinates at its ends.
 struct Span {

@@ -46,6 +46,7 @@ Affine Snapped(const Shown& shown) {
     return toScreen;
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into a buffer as a pointer.
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
