@@ -35,10 +35,12 @@ TEST_F(LoaderTest, LoadsBehindACoverThatLiftsEvenWhileTimeStandsStill) {
     Time::SetScale(0);
     Load("town");
     EXPECT_TRUE(loader->Loading());
-    Step();
-    EXPECT_TRUE(GetInput().IsOverInterface({100, 100}));
+    EXPECT_TRUE(loader->fader->catchesTaps);
+    Run(0.1);
+    EXPECT_GT(loader->fader->alpha, 0);
+    EXPECT_FALSE(GetInput().IsOverInterface({100, 100})) << "a cover that is lifting lets taps through";
     Run(1);
-    EXPECT_FALSE(GetInput().IsOverInterface({100, 100}));
+    EXPECT_EQ(loader->fader->alpha, 0);
 
     Load("town");
     EXPECT_THAT(happened, ElementsAre("built town", "entered town", "entered town"));

@@ -67,6 +67,7 @@ TEST_F(FirstStore, ANewPlayerTapsTheirWayToThreeRows) {
     Buy(*store.Items()[2], "item 3");
 
     for (int second = 0; !Find(kThiefBubble); ++second, Skim(1)) ASSERT_LT(second, 240) << "no thief came";
+    Skim(3);  // In from the edge of the screen.
     double before = store.Money();
     Tap(kThiefBubble);
     EXPECT_GT(store.Money(), before);

@@ -76,8 +76,8 @@ void OnboardingStep::BobArrow(bool inRealTime) {
     Ref<Object> arrow = Linked("arrow");
     arrow->SetActive(true);
     arrowRest = arrow->Position();
-    auto bob = [arrow, rest = *arrowRest](float rise) {
-        if (arrow) arrow->SetPosition(rest + kUp * rise);
+    auto bob = [this, arrow](float rise) {
+        if (arrow && arrowRest) arrow->SetPosition(*arrowRest + kUp * rise);
     };
     Tween(0, kArrowRise, kArrowSeconds, inRealTime).PingPong().OnUpdate(bob).Start(this);
 }

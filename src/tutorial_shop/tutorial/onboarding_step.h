@@ -79,6 +79,7 @@ protected:
     // How most lessons open: their camera, their arrow, and the panel with message 0.
     void PointAtTarget();
     void BobArrow(bool inRealTime = false);
+    void MoveBobbingArrow(Vec3 rest) { arrowRest = rest; }
     void ShowFirstStore() const;
 
     // Moves the lesson's one pulse to a control.

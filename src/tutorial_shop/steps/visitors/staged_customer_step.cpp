@@ -34,11 +34,15 @@ void StagedCustomerStep::Enter(State to, State /*from*/) {
     SendIn(*FirstStore()->GetCustomers());
 }
 
+Vec3 StagedCustomerStep::Overhead() const { return staged->GetObject()->Position() + kUp * kArrowHeight; }
+
 void StagedCustomerStep::Update() {
+    // Even someone who stands still is nudged aside by the crowd.
+    if (CurrentState() == State::Focus && IsPresented() && staged) MoveBobbingArrow(Overhead());
     if (!waitsToPresent || Get<Restriction>()->Get()) return;
     waitsToPresent = false;
     Get<Restriction>()->SetEnabled(true);
-    Linked("arrow")->SetPosition(staged->GetObject()->Position() + kUp * kArrowHeight);
+    Linked("arrow")->SetPosition(Overhead());
     auto camera = Linked("camera")->Get<FollowCamera>();
     camera->follow = camera->lookAt = Present();
     ShowLinked("camera", true);

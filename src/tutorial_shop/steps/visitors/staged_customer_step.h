@@ -37,6 +37,7 @@ protected:
 private:
     void Update() override;
     bool CanGoOn() const override;
+    Vec3 Overhead() const;
 
     Event start, focus;
     bool waitsToPresent = false;
