@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMostActs = 600;
 constexpr int kMostActsOfALesson = 80;
+constexpr int kActsBeforeLookingAround = 40;
 constexpr size_t kRowsToOpen = 5;
 
 bool IsLesson(const Ref<OnboardingStep>& step) { return !step.As<OnboardingCelebration>(); }
@@ -71,6 +72,9 @@ void Learner::Act() {
         int act = acts[lesson]++;
         if (act == kMostActsOfALesson) Fail("stuck in the lesson \"" + lesson + '"');
         if (duringLesson && RunningLesson() == lesson) duringLesson(lesson, act);
+        // Some lessons let the player pan away. What they ask for is at the top of the first store.
+        Vec2 screen(GetScreen().size);
+        if (act >= kActsBeforeLookingAround) Drag(screen * Vec2(0.6f, 0.3f), screen * Vec2(0.5f, 0.7f));
         if (FollowTheLesson()) return;
     }
     if (GetBackToTheStore()) return Skim(0.5);
