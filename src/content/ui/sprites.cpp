@@ -81,7 +81,7 @@ float ToArc(Vec2 point, float radius, float from, float to) {
 SpriteRef Strokes(const std::string& name, std::vector<std::pair<Vec2, Vec2>> strokes) {
     return Shape(name, kSymbolSize, [strokes = std::move(strokes)](Vec2 point) {
         float nearest = INFINITY;
-        for (auto [from, to] : strokes) nearest = std::min(nearest, ToSegment(point, from, to));
+        for (const auto& [from, to] : strokes) nearest = std::min(nearest, ToSegment(point, from, to));
         return nearest - 3.4f;
     });
 }
@@ -93,6 +93,7 @@ SpriteRef Polygon(const std::string& name, std::vector<Vec2> corners, float roun
 
 SpriteRef Pointed(const std::string& name, int points, float waist) {
     std::vector<Vec2> corners;
+    corners.reserve(2 * points);
     for (int i = 0; i < 2 * points; ++i) corners.push_back(Towards(180.0f * i / points) * (i % 2 == 0 ? 13 : waist));
     return Polygon(name, corners, 1.5f);
 }

@@ -32,7 +32,7 @@ struct ProfilePoint {
 
 Mesh Sweep(const std::vector<ProfilePoint>& profile, Color color, int sides) {
     Mesh mesh;
-    for (auto [position, normal] : profile) {
+    for (const auto& [position, normal] : profile) {
         for (int side = 0; side < sides; ++side) {
             Vec2 out = Spoke(side, sides);
             mesh.AddVertex({OnGround(out * position.x, position.y), OnGround(out * normal.x, normal.y), color});
@@ -49,7 +49,7 @@ void AddGeoFace(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Color color, int splits) {
         return mesh.AddTriangle(first, first + 1, first + 2);
     }
     Vec3 ab = glm::normalize(a + b), bc = glm::normalize(b + c), ca = glm::normalize(c + a);
-    for (auto [p, q, r] : {std::array{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}}) {
+    for (const auto& [p, q, r] : {std::array{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}}) {
         AddGeoFace(mesh, p, q, r, color, splits - 1);
     }
 }
