@@ -133,6 +133,7 @@ bool Learner::GetBackToTheStore() {
 void Learner::MindTheStore() {
     const Store& store = *GetBusiness()->Stores().front();
     size_t tills = store.UnlockedTills().size(), items = store.UnlockedItems().size();
+    if (items == store.Items().size()) return Skim(1);
     Ref<BusinessEntityBase> goal = store.Items()[items];
     if (tills <= items) goal = store.Tills()[tills];
     bool saving = std::min(tills, items) < kRowsToOpen;
