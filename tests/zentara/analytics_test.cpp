@@ -80,5 +80,25 @@ TEST_F(AnalyticsTest, ARefusedBatchGoesOutAgainWithTheNextEvent) {
     EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
+// The client keeps such a batch and tries it again. Were the sink to send the same events too, every failure would add
+// copies, and they would pile up behind it for as long as the back end is down.
+TEST_F(AnalyticsTest, ABatchThatTheClientTriesAgainIsNotSentTwice) {
+    LaunchAndLogIn();
+    Events(1);
+    sandbox.Override("/rpc", {{"status", 500}, {"times", 3}});
+    ZentaraEvent::SendCustomEvent("First", {});
+    Await([&] { return HasLogged("Analytic event/s Request Failed with Status:FailedUnknown"); });
+    ZentaraEvent::SendCustomEvent("Second", {});
+
+    EXPECT_THAT(Each(Events(3), "name"), ElementsAre("SDKSession_Start", "First", "Second"));
+    auto copies = [&](const std::string& name) {
+        size_t count = 0;
+        for (size_t at = 0; (at = Logged().find(name, at)) != std::string::npos; at += name.size()) ++count;
+        return count;
+    };
+    EXPECT_EQ(copies("Sending An Event With Name:First"), 1u);
+    log.TakeErrors();
+}
+
 }  // namespace
 }  // namespace vestiq

@@ -54,9 +54,13 @@ void TolvarAnalytic::OnRequestSucceeded(const RequestReport& request) {
     }
 }
 
+// The client drops only a batch refused as invalid. It keeps any other and sends it again, so a copy sent from here
+// would arrive as well, and one more would join it at each failure.
 void TolvarAnalytic::OnRequestFailed(const RequestReport& request) {
     if (request.analyticsEvents.empty()) return;
-    analyticsEvents.insert(analyticsEvents.end(), request.analyticsEvents.begin(), request.analyticsEvents.end());
+    if (request.status == RequestStatus::FailedInvalidData) {
+        analyticsEvents.insert(analyticsEvents.end(), request.analyticsEvents.begin(), request.analyticsEvents.end());
+    }
     kLog.LogError("Analytic event/s Request Failed with Status:{}", NameOf(request.status));
 }
 

@@ -12,7 +12,7 @@ public:
     void SendEvent(const PlayEvent& event) override;
 
     static void OnRequestSucceeded(const RequestReport& request);
-    // The events of a failed batch go out again with the next one. The back end knows them by their replay ids.
+    // The events of a batch that the client has dropped go out again with the next one.
     void OnRequestFailed(const RequestReport& request);
 
 private:
