@@ -103,10 +103,12 @@ struct ScriptedChain : IChain {
     Task<std::string> Call(ContractCall call) override {
         calls.push_back(call);
         co_await NextFrame();
+        if (delays.contains(call.method)) co_await Seconds(delays.at(call.method));
         co_return replies.at(call.method);
     }
 
     std::map<std::string, std::string> replies;
+    std::map<std::string, double> delays;
     std::vector<ContractCall> calls;
 };
 
@@ -172,6 +174,13 @@ TEST_F(ScriptedRefreshTest, AWalletThatConnectsAgainDoesNotWaitForTheCancelledPa
     LayerEvents().walletDisconnected.Raise(kPlayer);
 
     Script({});
+    EXPECT_THAT(Refresh(), ElementsAre("7"));
+}
+
+TEST_F(ScriptedRefreshTest, AnNftWhoseLockEndsWhileItsItemIsReadIsUsable) {
+    int64_t bornAt = TolvarPlatformUtils::ToUnixTimeMilliseconds(UtcNow()) - 9000;
+    Script({{"gameplayLock", "10"}, {"items", fmt::format(R"({{"dob": "{}"}})", bornAt)}});
+    chain->delays["items"] = 2;
     EXPECT_THAT(Refresh(), ElementsAre("7"));
 }
 

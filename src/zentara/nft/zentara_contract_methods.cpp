@@ -80,10 +80,11 @@ Task<bool> ZentaraContractMethods::IsEnoughTimePassedAfterNftBorned(std::string 
     for (int tries = 1;;) {
         std::string lockReply = co_await CallOnce("gameplayLock", {});
         if (ShouldTryAgain(lockReply, tries)) continue;
-        DateTime latestBirth = AddSeconds(UtcNow(), -static_cast<double>(WholeNumber(lockReply)));
+        auto lockSeconds = static_cast<double>(WholeNumber(lockReply));
         std::string item = co_await CallOnce("items", {nftId});
-        if (!ShouldTryAgain(item, tries))
-            co_return TolvarPlatformUtils::ToUnixTimeMilliseconds(latestBirth) >= DateOfBirth(item);
+        if (ShouldTryAgain(item, tries)) continue;
+        int64_t dateOfBirth = DateOfBirth(item);
+        co_return TolvarPlatformUtils::ToUnixTimeMilliseconds(AddSeconds(UtcNow(), -lockSeconds)) >= dateOfBirth;
     }
 }
 
