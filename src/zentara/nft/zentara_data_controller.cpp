@@ -124,8 +124,8 @@ void ZentaraDataController::CheckReward(const std::string& nftId, const std::str
 
 void ZentaraDataController::OnWindow(const std::string& nftId, int64_t seconds, RequestStatus status) {
     NftRecord record = Find(nftId);
-    if (!record) return;
     kLayerLog.Log("RewardingWindowRequestResulted with status:{}, window:{}, nftId:{}", NameOf(status), seconds, nftId);
+    if (!record) return;
     record->remainingRewardWindow = status == RequestStatus::SuccessCompleted ? seconds / 60 : 0;
     record->rewardable = record->remainingRewardWindow > 0;
     requestCompleted = true;
