@@ -11,6 +11,7 @@ using Method = Image::FillMethod;
 
 MATCHER_P2(IsAt, x, y, "") { return glm::distance(arg.position, Vec2(x, y)) < 1e-3f; }
 MATCHER(IsFinite, "") { return std::isfinite(arg.position.x + arg.position.y + arg.uv.x + arg.uv.y); }
+MATCHER_P(IsNear, rect, "") { return glm::distance(arg.min, rect.min) + glm::distance(arg.max, rect.max) < 1e-4f; }
 
 class ImageTest : public CanvasTest {
 protected:
@@ -21,6 +22,12 @@ protected:
     }
 
     size_t Quads(Ref<Graphic> graphic) { return MeshOf(graphic).vertices.size() / 4; }
+
+    // Where a quad runs from its bottom left corner to its top right one, and the same in the texture.
+    static std::pair<Rect, Rect> QuadAt(const UiMesh& mesh, size_t quad) {
+        const UiMesh::Vertex &from = mesh.vertices.at(4 * quad), &to = mesh.vertices.at(4 * quad + 2);
+        return {{from.position, to.position}, {from.uv, to.uv}};
+    }
 };
 
 TEST_F(ImageTest, ASlantedFillLeansByAShareOfTheWholeWidth) {
@@ -66,12 +73,111 @@ TEST_F(ImageTest, ASlicedImageKeepsItsCornersUntilItIsTooSmallForThem) {
     EXPECT_THAT(MeshOf(image).vertices[2], IsAt(10, 10));
     EXPECT_EQ(ImageMesh(*image).MapCoordinate({4, 95}), Vec2(4, 25));
     EXPECT_EQ(ImageMesh(*image).MapCoordinate({50, 50}), Vec2(15, 15));
+    image->SetType(Image::Type::Tiled);
+    EXPECT_EQ(ImageMesh(*image).MapCoordinate({55, 95}), Vec2(15, 25));
+    image->SetType(Image::Type::Sliced);
     image->SetFillCenter(false);
     EXPECT_EQ(AreaOf(image), 100 * 100 - 80 * 80);
     Place(image).Width(8);
     EXPECT_THAT(MeshOf(image).vertices[2], IsAt(4, 10));
     image->SetSprite(Blank({30, 30}));
     EXPECT_EQ(Quads(image), 1U);
+}
+
+TEST_F(ImageTest, AFillLeansTheSameWayFromEitherEndAndOnEitherAxis) {
+    auto image = Make(Image::Type::Filled, Blank({10, 10}));
+    image->SetSlantAmount(0.2f);
+    struct Case {
+        Method method;
+        int origin;
+        float fill;
+        std::array<Vec2, 4> at, uv;
+    };
+    // Bottom left, top left, top right, bottom right.
+    for (const auto& [method, origin, fill, at, uv] : {Case{Method::Horizontal,
+                                                            1,
+                                                            0.5f,
+                                                            {{{50, 0}, {70, 100}, {100, 100}, {80, 0}}},
+                                                            {{{0.5f, 0}, {0.7f, 1}, {1, 1}, {0.8f, 0}}}},
+                                                       {Method::Vertical,
+                                                        0,
+                                                        0.5f,
+                                                        {{{0, 0}, {20, 50}, {100, 50}, {80, 0}}},
+                                                        {{{0, 0}, {0.2f, 0.5f}, {1, 0.5f}, {0.8f, 0}}}},
+                                                       {Method::Vertical,
+                                                        1,
+                                                        0.5f,
+                                                        {{{0, 50}, {20, 100}, {100, 100}, {80, 50}}},
+                                                        {{{0, 0.5f}, {0.2f, 1}, {1, 1}, {0.8f, 0.5f}}}},
+                                                       {Method::Radial360,
+                                                        0,
+                                                        1,
+                                                        {{{0, 0}, {20, 100}, {100, 100}, {80, 0}}},
+                                                        {{{0, 0}, {0.2f, 1}, {1, 1}, {0.8f, 0}}}}}) {
+        image->SetFillMethod(method);
+        image->SetFillOrigin(origin);
+        image->SetFillAmount(fill);
+        const auto& vertices = MeshOf(image).vertices;
+        ASSERT_EQ(vertices.size(), 4U);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_THAT(vertices[i], IsAt(at[i].x, at[i].y)) << static_cast<int>(method) << ' ' << origin << ' ' << i;
+            EXPECT_LT(glm::distance(vertices[i].uv, uv[i]), 1e-5f)
+                << static_cast<int>(method) << ' ' << origin << ' ' << i;
+        }
+    }
+}
+
+TEST_F(ImageTest, AKeptShapeSitsAtThePivotInsideThePadding) {
+    auto sprite = Blank({20, 10});
+    sprite->padding = Insets(2, 1, 0, 0);
+    auto image = Make(Image::Type::Simple, sprite);
+    image->SetPreserveAspect(true);
+    EXPECT_THAT(QuadAt(MeshOf(image), 0).first, IsNear(Rect{{10, 5}, {100, 50}}));
+    Place(image).Pivot(anchor::centre);
+    EXPECT_THAT(QuadAt(MeshOf(image), 0).first, IsNear(Rect{{-40, -20}, {50, 25}}));
+}
+
+TEST_F(ImageTest, ASlicedImageRunsColumnByColumnWithItsPaddingOutside) {
+    auto sprite = Blank({40, 20}, Insets(4, 2, 8, 6));
+    sprite->size.x = 43;
+    sprite->padding = Insets(1, 0, 2, 0);
+    auto image = Make(Image::Type::Sliced, sprite, {100, 50});
+    const float xs[] = {1, 4, 92, 98}, ys[] = {0, 2, 44, 50}, us[] = {0, 0.075f, 0.85f, 1}, vs[] = {0, 0.1f, 0.7f, 1};
+    auto cell = [&](int x, int y) {
+        return Pair(IsNear(Rect{{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}),
+                    IsNear(Rect{{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}));
+    };
+    ASSERT_EQ(Quads(image), 9U);
+    for (int quad = 0; quad < 9; ++quad) EXPECT_THAT(QuadAt(MeshOf(image), quad), cell(quad / 3, quad % 3)) << quad;
+    image->SetFillCenter(false);
+    ASSERT_EQ(Quads(image), 8U);
+    EXPECT_THAT(QuadAt(MeshOf(image), 4), cell(1, 2));
+}
+
+TEST_F(ImageTest, TiledQuadsComeCentreEdgesCornersWithTheLastOnesCut) {
+    auto image = Make(Image::Type::Tiled, Blank({30, 30}, 5), {75, 50});
+    const float low = 1 / 6.0f, high = 5 / 6.0f, cut = 1 / 3.0f;
+    struct Case {
+        size_t quad;
+        Rect at, uv;
+    };
+    ASSERT_EQ(Quads(image), 4 * 2 + 2 * 2 + 4 * 2 + 4U);
+    for (const auto& [quad, at, uv] : {Case{0, {{5, 5}, {25, 25}}, {{low, low}, {high, high}}},
+                                       {3, {{65, 5}, {70, 25}}, {{low, low}, {cut, high}}},
+                                       {4, {{5, 25}, {25, 45}}, {{low, low}, {high, high}}},
+                                       {8, {{0, 5}, {5, 25}}, {{0, low}, {low, high}}},
+                                       {9, {{70, 5}, {75, 25}}, {{high, low}, {1, high}}},
+                                       {12, {{5, 0}, {25, 5}}, {{low, 0}, {high, low}}},
+                                       {13, {{5, 45}, {25, 50}}, {{low, high}, {high, 1}}},
+                                       {18, {{65, 0}, {70, 5}}, {{low, 0}, {cut, low}}},
+                                       {20, {{0, 0}, {5, 5}}, {{0, 0}, {low, low}}},
+                                       {21, {{70, 0}, {75, 5}}, {{high, 0}, {1, low}}},
+                                       {22, {{0, 45}, {5, 50}}, {{0, high}, {low, 1}}},
+                                       {23, {{70, 45}, {75, 50}}, {{high, high}, {1, 1}}}}) {
+        EXPECT_THAT(QuadAt(MeshOf(image), quad), Pair(IsNear(at), IsNear(uv))) << quad;
+    }
+    image->SetFillCenter(false);
+    EXPECT_EQ(Quads(image), 2 * 2 + 4 * 2 + 4U);
 }
 
 TEST_F(ImageTest, TilesAreCutAtTheEdgeOrLeftToARepeatingTexture) {
@@ -106,6 +212,17 @@ TEST_F(ImageTest, TooManyTilesAreEnlargedAndNoShapeDividesByZero) {
         EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Too many sprite tiles on Image \"box\".")));
     }
     EXPECT_THAT(MeshOf(Make(Image::Type::Tiled, Blank({10, 10}, 5), {10, 4})).vertices, Each(IsFinite()));
+}
+
+TEST_F(ImageTest, TooManyTilesGrowOnBothAxes) {
+    auto image = Make(Image::Type::Tiled, Blank({3, 3}), {300, 3000});
+    const UiMesh& mesh = MeshOf(image);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Too many sprite tiles")));
+    ASSERT_LE(mesh.vertices.size(), 65000U);
+    for (size_t quad = 0; quad < mesh.vertices.size() / 4; ++quad) {
+        Vec2 extent = QuadAt(mesh, quad).first.Extent();
+        ASSERT_GE(std::min(extent.x, extent.y), 3) << quad;
+    }
 }
 
 TEST_F(ImageTest, TheHitTestReadsTheSpritesAlpha) {

@@ -164,7 +164,8 @@ void ImageMesh::GenerateTiledSprite(UiMesh& toFill) const {
     }
 }
 
-// Enlarges the tiles when there would be too many. There is always at least one each way.
+// Enlarges the tiles when there would be too many, keeping the proportion of the counts across and up. There is always
+// at least one each way.
 Vec2 ImageMesh::LimitTiles(Vec2 span, Vec2 tile) const {
     Vec2 counts = TileCounts(span, tile);
     float rim = image.HasBorder() ? 2 : 0;
@@ -177,13 +178,12 @@ Vec2 ImageMesh::LimitTiles(Vec2 span, Vec2 tile) const {
         image.GetObject()->Name());
     if (image.FillCenter()) {
         float ratio = (counts.x + rim) / (counts.y + rim);
-        float across = std::sqrt(kMostQuads / ratio);
-        counts =
-            glm::clamp(glm::floor(Vec2(across, across * ratio) - rim), 1.0f, std::floor(kMostQuads / (1 + rim) - rim));
+        float up = std::sqrt(kMostQuads / ratio);
+        counts = glm::clamp(glm::floor(Vec2(up * ratio, up) - rim), 1.0f, std::floor(kMostQuads / (1 + rim) - rim));
     } else {
         float ratio = std::max(counts.x, 1.0f) / std::max(counts.y, 1.0f);
-        float across = (kMostQuads - 4) / (2 * (1 + ratio));
-        counts = glm::max(glm::floor(Vec2(across, across * ratio)), 1.0f);
+        float up = (kMostQuads - 4) / (2 * (1 + ratio));
+        counts = glm::max(glm::floor(Vec2(up * ratio, up)), 1.0f);
     }
     return span / counts;
 }
