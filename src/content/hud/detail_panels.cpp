@@ -37,14 +37,21 @@ void AddLevelControls(LevelPanel& panel, const DialogParts& dialog) {
     Place(panel.bigUpgradeEffect).At(anchor::top, {0, -140});
 }
 
+// The panel of one of a store's tills or items, with arrows by its title that step to the next or the one before.
+template <class T>
+Ref<T> SteppingPanel(const DialogParts& dialog, std::string name, float titleWidth) {
+    auto panel = AddPanel<T>(dialog, std::move(name));
+    auto arrows = Stepping(dialog.title, titleWidth);
+    panel->previous = arrows.previous;
+    panel->next = arrows.next;
+    return panel;
+}
+
 Ref<TillDetailsUI> TillPanel(Ref<Object> parent) {
     auto dialog = Dialog(parent, "", theme::blue);
     Restrict(dialog, Restriction::OnboardingChangeItem);
-    auto panel = AddPanel<TillDetailsUI>(dialog, "TillDetails");
-    auto arrows = Stepping(dialog.title, 120);
+    auto panel = SteppingPanel<TillDetailsUI>(dialog, "TillDetails", 120);
     panel->tillIndex = dialog.title;
-    panel->previous = arrows.previous;
-    panel->next = arrows.next;
     AddLevelHead(*panel, dialog.body, "🧾");
 
     auto figures = Card(dialog.body);
@@ -107,11 +114,8 @@ void AddResearch(ItemDetailsUI& panel, Ref<Object> body) {
 Ref<ItemDetailsUI> ItemPanel(Ref<Object> parent) {
     auto dialog = Dialog(parent, "", theme::blue);
     Restrict(dialog, Restriction::OnboardingUpgradeItem);
-    auto panel = AddPanel<ItemDetailsUI>(dialog, "ItemDetails");
-    auto arrows = Stepping(dialog.title, 240);
+    auto panel = SteppingPanel<ItemDetailsUI>(dialog, "ItemDetails", 240);
     panel->title = dialog.title;
-    panel->previous = arrows.previous;
-    panel->next = arrows.next;
 
     auto [icon, facts] = Portrait(dialog.body, "");
     panel->itemIcon = icon;
