@@ -3,7 +3,6 @@
 #include "framework/text/time_span_extension.h"
 #include "presentation/store/item_appearance.h"
 #include "simulation/money_formatter.h"
-#include "simulation/ports/sound.h"
 #include "simulation/store/item.h"
 
 namespace vestiq {
@@ -22,13 +21,6 @@ void ItemOverlayUI::OnUpdate() {
     ShowUpgrades(item);
 }
 
-void ItemOverlayUI::OnPointerClick() {
-    Ref<Item> item = view->GetItem();
-    if (!item->CanUnlock()) return view->Open();
-    item->Unlock();
-    if (!item->Unlocked()) return;
-    view->OnUnlock();
-    Port<ISound>().Play("unlockItem");
-}
+void ItemOverlayUI::OnPointerClick() { UnlockOrOpen(*view, *view->GetItem(), "unlockItem"); }
 
 }  // namespace vestiq

@@ -4,6 +4,7 @@
 
 #include "engine/ui/controls/pointer_handler.h"
 #include "engine/ui/text/text.h"
+#include "simulation/ports/sound.h"
 
 namespace vestiq {
 
@@ -34,6 +35,17 @@ protected:
     void ShowLocked(std::string_view text) { Show(text, notInteractable, true); }
     void ShowPrice(const BusinessEntityBase& entity);
     void ShowUpgrades(const BusinessEntityBase& entity);
+
+    // Unlocks a till or an item that is next in line, if the store can pay, with the view's effect and `sound`. One
+    // that is not next in line has its panel opened instead.
+    template <class View, class Entity>
+    static void UnlockOrOpen(View& view, Entity& entity, std::string_view sound) {
+        if (!entity.CanUnlock()) return view.Open();
+        entity.Unlock();
+        if (!entity.Unlocked()) return;
+        view.OnUnlock();
+        Port<ISound>().Play(sound);
+    }
 
 private:
     void Show(std::string_view text, Color tint, bool locked);

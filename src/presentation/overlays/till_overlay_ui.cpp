@@ -37,14 +37,7 @@ void TillOverlayUI::OnUpdate() {
     money->SetAmount(till.Money());
 }
 
-void TillOverlayUI::OnPointerClick() {
-    Ref<Till> till = view->GetTill();
-    if (!till->CanUnlock()) return view->Open();
-    till->Unlock();
-    if (!till->Unlocked()) return;
-    view->OnUnlock();
-    Port<ISound>().Play("unlockTill");
-}
+void TillOverlayUI::OnPointerClick() { UnlockOrOpen(*view, *view->GetTill(), "unlockTill"); }
 
 void TillOverlayUI::OnPointerClickCollect() {
     Ref<Till> till = view->GetTill();
