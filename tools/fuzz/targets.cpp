@@ -1,5 +1,6 @@
 #include "fuzz/targets.h"
 
+#include <nlohmann/json.hpp>
 #include <thrift/transport/TBufferTransports.h>
 
 #include "content/business/business_templates.h"
@@ -14,12 +15,19 @@
 #include "services/chain/contract_function.h"
 #include "services/chain/json_rpc_chain.h"
 #include "services/configuration/configuration.h"
+#include "services/device/device.h"
 #include "services/files/files.h"
 #include "services/settings/settings.h"
+#include "services/util/hex.h"
+#include "services/wallet/bridge_line.h"
 #include "services/wallet/wallet_cipher.h"
 #include "simulation/save/stored_save.h"
 #include "tutorial_shop/tutorial/onboarding.h"
 #include "zentara/nft/nft_downloads.h"
+#include "zentara/support/main_thread_dispatcher.h"
+#include "zentara/wallet/wallet_connect.h"
+#include "zentara/wallet/wallet_connection.h"
+#include "zentara/zentara_events.h"
 
 namespace vestiq {
 namespace {
@@ -183,6 +191,102 @@ class WalletTarget : public FuzzTarget {
     WalletCipher cipher{std::string(32, 'k')};
 };
 
+// The bridge as the wallet's side of it: it keeps what the game sends, and hands over what the wallet says.
+class LoopedBridge : public IBridgeDialer {
+public:
+    struct Wire {
+        std::vector<std::string> sent;
+        std::vector<std::string> inbox;
+    };
+
+    std::unique_ptr<BridgeLine> Dial(BridgeAddress) override {
+        wire = std::make_shared<Wire>();
+        return std::make_unique<Line>(wire);
+    }
+
+    // The wire of the last line dialled, which outlives the line.
+    std::shared_ptr<Wire> wire;
+
+private:
+    class Line : public BridgeLine {
+    public:
+        explicit Line(std::shared_ptr<Wire> wire) : wire(std::move(wire)) {}
+
+        void Send(std::string text) override { wire->sent.push_back(std::move(text)); }
+        std::vector<std::string> TakeReceived() override { return std::exchange(wire->inbox, {}); }
+
+    private:
+        std::shared_ptr<Wire> wire;
+    };
+};
+
+// Keeps the link from the desktop's browser.
+struct LinkCatcher : IDevice {
+    std::string AdvertisingId() const override { return ""; }
+    std::string Model() const override { return "fuzzer"; }
+    std::string OperatingSystem() const override { return "fuzzer"; }
+    bool IsNetworkReachable() const override { return true; }
+    bool IsInstalled(const std::string&) const override { return true; }
+    void OpenUrl(const std::string& url) override { link = url; }
+
+    std::string link;
+};
+
+// What a wallet says to the game, as the session reads it once opened: one message a line, where $ID stands for the
+// id of the game's request. Each is sealed with the session's key, so that it takes the path of a real answer.
+class WalletMessageTarget : public FuzzTarget {
+    Inputs Seeds() override {
+        const std::string approval =
+            R"({"id": $ID, "jsonrpc": "2.0", "result": {"approved": true, "chainId": 137, "networkId": 0, )"
+            R"("accounts": ["0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"], "peerId": "wallet", )"
+            R"("peerMeta": {"name": "Wallet", "url": "https://wallet"}}})";
+        const std::string update =
+            R"({"id": 2, "jsonrpc": "2.0", "method": "wc_sessionUpdate", "params": [{"approved": true, )"
+            R"("chainId": 1, "networkId": 1, "accounts": ["0x1"]}]})";
+        const std::string goodbye =
+            R"({"id": 3, "jsonrpc": "2.0", "method": "wc_sessionUpdate", "params": [{"approved": false, )"
+            R"("chainId": null, "networkId": null, "accounts": null}]})";
+        return {approval + '\n' + update + '\n' + goodbye,
+                R"({"id": $ID, "jsonrpc": "2.0", "error": {"code": -32000, "message": "Session Rejected"}})",
+                R"({"id": $ID, "jsonrpc": "2.0", "method": "wc_sessionRequest", "params": [{"peerId": "x"}]})" +
+                    ('\n' + approval)};
+    }
+
+    void Feed(const std::string& bytes) override {
+        CheckedWorld world;
+        auto bridge = std::make_shared<LoopedBridge>();
+        auto device = std::make_shared<LinkCatcher>();
+        Services::Provide<IBridgeDialer>(bridge);
+        Services::Provide<IDevice>(device);
+        Ref<Object> root = Object::Create("Zentara");
+        root->Add<MainThreadDispatcher>();
+        auto connection = root->Add<WalletConnection>([](Ref<Object> parent) {
+            auto adapter = Object::Create("Wallet Connect", parent)->Add<WalletConnect>();
+            adapter->customBridgeUrl = "wss://bridge";
+            adapter->chainId = 137;
+            return adapter->GetObject();
+        });
+        connection->Init();
+        LayerEvents().connectClicked.Raise();
+        world.Step(0);
+
+        WalletCipher cipher(*FromHex(device->link.substr(device->link.find("key=") + 4)));
+        auto sealed = nlohmann::json::parse(bridge->wire->sent.front())["payload"].get<std::string>();
+        const std::string id = std::to_string(nlohmann::json::parse(*cipher.Open(sealed))["id"].get<int64_t>());
+        auto wire = bridge->wire;
+        for (std::string_view rest = bytes; !rest.empty();) {
+            size_t end = std::min(rest.find('\n'), rest.size());
+            std::string message(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            for (size_t at; (at = message.find("$ID")) != std::string::npos;) message.replace(at, 3, id);
+            wire->inbox.push_back(
+                nlohmann::json{{"topic", "game"}, {"type", "pub"}, {"payload", cipher.Seal(message)}}.dump());
+            world.Step(0);
+        }
+        world.Step(0.1f);
+    }
+};
+
 class ChainTarget : public FuzzTarget {
 public:
     ChainTarget() { Services::Provide<IHttp>(http); }
@@ -231,10 +335,15 @@ class MetadataTarget : public FuzzTarget {
 
 const std::map<std::string, std::function<std::unique_ptr<FuzzTarget>()>>& FuzzTargets() {
     static const std::map<std::string, std::function<std::unique_ptr<FuzzTarget>()>> kTargets = {
-        {"save", std::make_unique<SaveTarget>},         {"gamedata", std::make_unique<GameDataTarget>},
-        {"tutorial", std::make_unique<TutorialTarget>}, {"configuration", std::make_unique<ConfigurationTarget>},
-        {"thrift", std::make_unique<ThriftTarget>},     {"wallet", std::make_unique<WalletTarget>},
-        {"chain", std::make_unique<ChainTarget>},       {"metadata", std::make_unique<MetadataTarget>},
+        {"save", std::make_unique<SaveTarget>},
+        {"gamedata", std::make_unique<GameDataTarget>},
+        {"tutorial", std::make_unique<TutorialTarget>},
+        {"configuration", std::make_unique<ConfigurationTarget>},
+        {"thrift", std::make_unique<ThriftTarget>},
+        {"wallet", std::make_unique<WalletTarget>},
+        {"wallet_message", std::make_unique<WalletMessageTarget>},
+        {"chain", std::make_unique<ChainTarget>},
+        {"metadata", std::make_unique<MetadataTarget>},
     };
     return kTargets;
 }

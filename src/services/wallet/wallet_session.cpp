@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.h"
+#include "engine/core/services.h"
 #include "services/wallet/web_socket.h"
 
 namespace vestiq {
@@ -65,7 +66,8 @@ void WalletSession::Connect() {
     WebSocket::Options line = AddressOf(options.bridgeUrl);
     line.caFile = options.caFile;
     line.greeting = Frame(ownId, "sub");
-    socket = std::make_unique<WebSocket>(std::move(line));
+    auto* dialer = Services::Find<IBridgeDialer>();
+    socket = dialer ? dialer->Dial(std::move(line)) : std::make_unique<WebSocket>(std::move(line));
 
     const auto& [name, description, url, icons] = options.client;
     json peerMeta = {{"name", name}, {"description", description}, {"url", url}, {"icons", icons}};

@@ -11,7 +11,7 @@
 
 namespace vestiq {
 
-class WebSocket;
+class BridgeLine;
 
 // What a wallet application shows about the one that asks to connect.
 struct ClientDescription {
@@ -71,7 +71,7 @@ private:
     std::string walletId;
     int64_t requestId = 0;
     State state = State::New;
-    std::unique_ptr<WebSocket> socket;
+    std::unique_ptr<BridgeLine> socket;
 };
 
 }  // namespace vestiq

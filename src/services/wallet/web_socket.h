@@ -5,28 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "services/wallet/bridge_line.h"
+
 namespace vestiq {
 
 // A WebSocket over TLS, served by a thread of its own. It dials again whenever the line drops.
-class WebSocket {
+class WebSocket : public BridgeLine {
 public:
-    struct Options {
-        std::string host;
-        std::string port;
-        std::string target;
-        // One more trusted certificate authority, or empty.
-        std::string caFile;
-        // Sent first on every new line.
-        std::string greeting;
-    };
+    using Options = BridgeAddress;
 
     explicit WebSocket(Options options);
     // Sends what is still queued, if the line is up.
-    ~WebSocket();
+    ~WebSocket() override;
 
-    // Queued until the line is up.
-    void Send(std::string text);
-    std::vector<std::string> TakeReceived();
+    void Send(std::string text) override;
+    std::vector<std::string> TakeReceived() override;
 
 private:
     class Line;

@@ -31,8 +31,8 @@ TEST_P(HostileInput, IsUsedOrRefusedAndBreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileInput,
-                         testing::Values("save", "gamedata", "tutorial", "configuration", "thrift", "wallet", "chain",
-                                         "metadata"),
+                         testing::Values("save", "gamedata", "tutorial", "configuration", "thrift", "wallet",
+                                         "wallet_message", "chain", "metadata"),
                          [](const auto& each) { return each.param; });
 
 }  // namespace

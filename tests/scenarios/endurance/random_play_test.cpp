@@ -1,4 +1,8 @@
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <thread>
 
 #include "engine/core/frame_time.h"
 #include "engine/core/random.h"
@@ -13,6 +17,35 @@
 namespace vestiq {
 namespace {
 
+// Ends the program, and so the test, when one step takes far longer than any should: the game hangs.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread([this, limit](const std::stop_token& stop) { Watch(stop, limit); }) {}
+
+    void Reached(int step) {
+        std::scoped_lock hold(lock);
+        this->step = step;
+    }
+
+private:
+    void Watch(const std::stop_token& stop, std::chrono::seconds limit) {
+        std::unique_lock hold(lock);
+        for (int seen = -1; seen != step;) {
+            seen = step;
+            woken.wait_for(hold, stop, limit, [] { return false; });
+            if (stop.stop_requested()) return;
+        }
+        std::fprintf(stderr, "The game hung after action %d\n", step);
+        std::abort();
+    }
+
+    std::mutex lock;
+    std::condition_variable_any woken;
+    int step = 0;
+    std::jthread thread;
+};
+
 struct Stage {
     const char* name;
     int stores;
@@ -24,6 +57,7 @@ class RandomPlay : public Learner, public testing::WithParamInterface<Stage> {
 protected:
     void SetUp() override {
         skipsTutorial = GetParam().stores > 0;
+        seed = random.Next();
         Launch();
         for (int index = 0; index < GetParam().stores; ++index) Grow(*GetBusiness()->Stores()[index]);
     }
@@ -90,7 +124,9 @@ protected:
 
 TEST_P(RandomPlay, BreaksNothing) {
     constexpr int kActionsBetweenChecks = 500;
+    Watchdog watchdog(std::chrono::minutes(2));
     for (int action = 1, count = Effort("VESTIQ_ACTIONS", 500); action <= count && !HasFailure(); ++action) {
+        watchdog.Reached(action);
         DoAnything();
         ExpectSoundAmounts();
         EXPECT_THAT(driver->TakeErrors(), testing::IsEmpty()) << "at action " << action;
