@@ -102,6 +102,16 @@ TEST_F(WalletSessionTest, DropsForgedAndTruncatedMessages) {
     EXPECT_EQ(endings, 0);
 }
 
+TEST_F(WalletSessionTest, TakesANumberTooLargeToHoldAsNone) {
+    Json request = Ask("ignore");
+    sandbox.Call("wallet.publish", request["peerId"], Seal({{"id", 1e300}, {"error", "no request has this id"}}));
+    const Json approval = {{"approved", true}, {"chainId", 1e300}, {"networkId", -1e19}, {"accounts", {"0x1"}}};
+    sandbox.Call("wallet.publish", request["peerId"], Seal({{"id", request["id"]}, {"result", approval}}));
+    PollUntil([&] { return session->IsConnected(); });
+    EXPECT_EQ(approvals.at(0).chainId, 0);
+    EXPECT_EQ(approvals.at(0).networkId, 0);
+}
+
 TEST_F(WalletSessionTest, DoesNotSpeakToABridgeItCannotTrust) {
     Open("");
     Await([&] { return Logged().find("certificate verify failed") != std::string::npos; });

@@ -1,6 +1,7 @@
 #include "services/wallet/wallet_session.h"
 
 #include <chrono>
+#include <limits>
 #include <regex>
 
 #include <fmt/core.h>
@@ -40,10 +41,18 @@ WebSocket::Options AddressOf(const std::string& bridgeUrl) {
 // Microseconds since 1970 stay under 2^53, as a wallet written in JavaScript needs.
 int64_t NewMessageId() { return std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1); }
 
+// A number beyond what T holds counts as missing, since converting it would be undefined.
 template <class T>
 T ValueOr(const json& message, const char* pointer, T fallback) {
     try {
-        return message.at(json::json_pointer(pointer)).get<T>();
+        const json& value = message.at(json::json_pointer(pointer));
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            static_assert(std::is_signed_v<T>);
+            constexpr double kLowest = static_cast<double>(std::numeric_limits<T>::min());
+            double number = value.is_number_float() ? value.get<double>() : 0;
+            if (!(number >= kLowest && number < -kLowest)) return fallback;
+        }
+        return value.get<T>();
     } catch (const json::exception&) {
         return fallback;
     }
