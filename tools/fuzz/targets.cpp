@@ -249,7 +249,10 @@ class WalletMessageTarget : public FuzzTarget {
         return {approval + '\n' + update + '\n' + goodbye,
                 R"({"id": $ID, "jsonrpc": "2.0", "error": {"code": -32000, "message": "Session Rejected"}})",
                 R"({"id": $ID, "jsonrpc": "2.0", "method": "wc_sessionRequest", "params": [{"peerId": "x"}]})" +
-                    ('\n' + approval)};
+                    ('\n' + approval),
+                // Numbers that no integer holds.
+                R"({"id": 1e300}
+{"id": $ID, "result": {"approved": true, "chainId": 1e300, "networkId": -1e19, "accounts": ["0x1"]}})"};
     }
 
     void Feed(const std::string& bytes) override {
