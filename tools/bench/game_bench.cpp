@@ -175,8 +175,10 @@ void TwoHours(benchmark::State& state) {
 }
 BENCHMARK(TwoHours)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Memory should be no higher after a hundred round trips than after the first few.
+// Memory should be no higher after a hundred round trips than after the first hundred, which fill the caches. Each
+// location leaves its own amount behind, so both readings follow a trip to the same one.
 void BackAndForth(benchmark::State& state) {
+    constexpr int kWarmUpTrips = 34 * (kLocations - 1);
     ScratchData data;
     FullGame game(data);
     auto roundTrip = [&](int trip) {
@@ -185,15 +187,16 @@ void BackAndForth(benchmark::State& state) {
             game.Settle();
         }
     };
-    for (int trip = 0; trip < 6; ++trip) roundTrip(trip);
+    int trip = 0;
+    while (trip < kWarmUpTrips) roundTrip(trip++);
     state.counters["heap_mb_before"] = HeapMegabytes();
     state.counters["rss_mb_before"] = ResidentMegabytes();
-    for (int trip = 0; auto _ : state) roundTrip(trip++);
+    for (auto _ : state) roundTrip(trip++);
     state.counters["heap_mb_after"] = HeapMegabytes();
     state.counters["rss_mb_after"] = ResidentMegabytes();
     if (!game.driver.TakeErrors().empty()) state.SkipWithError("errors were logged");
 }
-BENCHMARK(BackAndForth)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackAndForth)->Iterations(33 * (kLocations - 1))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vestiq
