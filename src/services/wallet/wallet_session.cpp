@@ -41,16 +41,22 @@ WebSocket::Options AddressOf(const std::string& bridgeUrl) {
 // Microseconds since 1970 stay under 2^53, as a wallet written in JavaScript needs.
 int64_t NewMessageId() { return std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1); }
 
-// A number beyond what T holds counts as missing, since converting it would be undefined.
+// Whether a signed integer T can take the value. A number with a fraction or exponent that lies beyond it cannot, since
+// converting it would be undefined.
+template <class T>
+bool Holds(const json& value) {
+    if (!value.is_number_float()) return true;
+    constexpr double kBound = -static_cast<double>(std::numeric_limits<T>::min());
+    double number = value.get<double>();
+    return number >= -kBound && number < kBound;
+}
+
 template <class T>
 T ValueOr(const json& message, const char* pointer, T fallback) {
     try {
         const json& value = message.at(json::json_pointer(pointer));
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-            static_assert(std::is_signed_v<T>);
-            constexpr double kLowest = static_cast<double>(std::numeric_limits<T>::min());
-            double number = value.is_number_float() ? value.get<double>() : 0;
-            if (!(number >= kLowest && number < -kLowest)) return fallback;
+        if constexpr (std::is_signed_v<T> && std::is_integral_v<T>) {
+            if (!Holds<T>(value)) return fallback;
         }
         return value.get<T>();
     } catch (const json::exception&) {
