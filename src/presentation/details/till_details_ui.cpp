@@ -51,8 +51,9 @@ void TillDetailsUI::ShowTakings() {
         till->Unlocked() ? FormatMoney("+{0}{1:$}", store.Currency(), till->MoneyPerOrder(UpgradeLevels()) - order)
                          : "");
 
-    double takings = store.Simulate(Store::kSetupHorizon).perTill[till->Index()];
-    std::string perSecond = FormatMoney("{0}{1:$} / second", store.Currency(), bonus * takings / Store::kSetupHorizon);
+    // What reaches the store, once the manager has carried it in.
+    double takings = store.Simulate(Store::kSetupHorizon).perTill[till->Index()] * bonus * store.EarningBonus();
+    std::string perSecond = FormatMoney("{0}{1:$} / second", store.Currency(), takings / Store::kSetupHorizon);
     rate->SetValue(earnsBonus ? Colored(perSecond, bestSetup) : perSecond);
 }
 

@@ -22,7 +22,7 @@ void BestSetupDial::Refresh(const Store& store) {
 
     bool atBest = rates.IsBest() && rates.best > 0;
     maxHealthFX->GetObject()->SetActive(atBest);
-    double rate = rates.current * (atBest ? store.Tills().front()->BestSetupMultiplier() : 1);
+    double rate = rates.current * (atBest ? store.Tills().front()->BestSetupMultiplier() : 1) * store.EarningBonus();
     healthText->SetValue(FormatMoney("{0}{1:$}/s", store.Currency(), rate));
     if (currentHealth != previousHealth) MoveNeedle();
 }

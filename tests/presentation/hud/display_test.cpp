@@ -71,6 +71,24 @@ TEST_F(DisplayTest, TheDialWaitsForItsLessonAndCelebratesTheBestSetupOnce) {
     EXPECT_FALSE(ui->dial->maxHealthFX->IsRunning());
 }
 
+// The figures are what reaches the store: a prestige to x2 and a running x3 revenue bonus multiply them.
+TEST_F(DisplayTest, TheDialAndTheTillPanelShowTheRateWithTheEarningBonus) {
+    Patch("customers", R"({"customersPerSecond": 0.25})");
+    tutorial.toLearn.erase(Lesson::Trends);
+    auto rates = [&] {
+        std::string dial = Read();
+        ui->OpenTillDetails(TillAt(0));
+        std::string panel = Read();
+        TapOn("close");
+        return dial + panel;
+    };
+    EXPECT_THAT(rates(), AllOf(HasSubstr("\n$2.5/s\n"), HasSubstr("\n$2.5 / second\n")));
+    store->ResetStore();
+    EXPECT_THAT(rates(), AllOf(HasSubstr("\n$5/s\n"), HasSubstr("\n$5 / second\n")));
+    store->DoActivateRewardedVideoBonus();
+    EXPECT_THAT(rates(), AllOf(HasSubstr("\n$15/s\n"), HasSubstr("\n$15 / second\n")));
+}
+
 TEST_F(DisplayTest, AModalLessonKeepsEveryPanelShutButItsOwn) {
     auto lesson = Object::Create("lesson")->Add<Restriction>();
     lesson->flags = Restriction::OnboardingStep | Restriction::OnboardingModal | Restriction::OnboardingChangeItem;
