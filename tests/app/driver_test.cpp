@@ -94,7 +94,8 @@ TEST_F(DriverTest, ErrorLinesComeOnceWithTheNextAnswer) {
     StoreGame([](Json& save) { save["gems"] = "many"; });
     Program driver = Drive();
     driver.process.WriteLine("run 0.1");
-    EXPECT_THAT(Json::parse(driver.process.ReadLine()).at("errors").dump(), HasSubstr("The save cannot be used"));
+    EXPECT_THAT(Json::parse(driver.process.ReadLine()).at("errors").dump(),
+                HasSubstr("The save's /gems cannot be used"));
     driver.Ask("run 0.1");
 }
 

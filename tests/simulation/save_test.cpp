@@ -8,6 +8,7 @@ namespace vestiq {
 namespace {
 
 using Json = nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -144,37 +145,48 @@ TEST_F(SaveTest, MissingRecordsCountAsNew) {
     EXPECT_GT(business->Stores()[1]->StoreMoney(), 0);
 }
 
-TEST_F(SaveTest, ADamagedSaveIsKeptAsideBeforeAnyOfItIsApplied) {
+// A member that the game cannot use goes back to its default, and the rest of the save stays; only a text that is no
+// save at all starts a new game. Either way the whole text is kept aside first, with one line.
+TEST_F(SaveTest, ADamagedMemberIsMendedAndTheSaveKeptAsideBeforeAnyOfItIsApplied) {
     struct Damage {
         const char* at;
         Json value;
-        bool usable;
+        const char* line;
     };
     const Json sound = Saved();
-    const Damage damages[] = {{"", "not a save", false},
-                              {"/stores/7/money", "plenty", false},
-                              {"/stores/7/tills/7/level", -1, false},
-                              {"/stores/0/manager/initialState", 9, false},
-                              {"/stores/0/customers/customers/-", {{"initialState", 3}}, false},
-                              {"/timeMultiplier", 0, false},
-                              {"/currentStore", 8, true},
-                              {"/stores/-", sound["stores"][0], true},
-                              {"/stores/0/items/-", sound["stores"][0]["items"][0], true},
-                              {"/stores/0/level", 3, true},
-                              {"/stores/0/tills/0/item", 8, true},
-                              {"/stores/0/manager/currentTill", 8, true},
-                              {"/stores/0/customers/customers/-", {{"item", 8}}, true}};
-    for (int copy = 0; const auto& [at, value, usable] : damages) {
+    const char* tooMuch = "more than the game has room for";
+    const Damage damages[] = {
+        {"", "not a save", "The save cannot be used"},
+        {"/boosts", "lots", "/boosts cannot"},
+        {"/boosts/inactive", 5, "/boosts/inactive cannot"},
+        {"/stores/1/money", -5, "/stores/1/money cannot"},
+        {"/stores/7/money", "plenty", "/stores/7/money cannot"},
+        {"/stores/7/tills/7/level", -1, "/stores/7/tills/7/level cannot"},
+        {"/stores/0/manager/initialState", 9, "/stores/0/manager/initialState cannot"},
+        {"/stores/0/customers/customers/-", {{"initialState", 3}}, "/customers/customers/3 cannot"},
+        {"/stores/0/tills/0/timers/sale/current", -1, "/stores/0/tills/0/timers/sale cannot"},
+        {"/timeMultiplier", 0, "/timeMultiplier cannot"},
+        {"/lifetime", 1e300, "/lifetime cannot"},
+        {"/currentStore", 8, tooMuch},
+        {"/stores/-", sound["stores"][0], tooMuch},
+        {"/stores/0/items/-", sound["stores"][0]["items"][0], tooMuch},
+        {"/stores/0/level", 3, tooMuch},
+        {"/stores/0/tills/0/item", 8, tooMuch},
+        {"/stores/0/manager/currentTill", 8, tooMuch},
+        {"/stores/0/customers/customers/-", {{"item", 8}}, tooMuch}};
+    for (int copy = 0; const auto& [at, value, line] : damages) {
         SCOPED_TRACE(at);
         std::string text = sound.patch({{{"op", "add"}, {"path", at}, {"value", value}}}).dump();
         std::string key = "save_kept_" + std::to_string(++copy);
         // A second start from the same text makes no second copy.
         for (int start = 0; start < 2; ++start) {
             StartFrom(text);
-            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(key)));
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(line), HasSubstr(key))));
         }
         EXPECT_TRUE(Settings().GetString(key) == text);
+        bool usable = std::string_view(at) != "";
         EXPECT_EQ(store->Money() >= 5000, usable);
+        EXPECT_EQ(store->UnlockedTills().size(), usable ? 3u : 1u);
         Play(20);
     }
 }

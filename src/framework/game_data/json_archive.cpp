@@ -39,6 +39,14 @@ void JsonArchive::Read(const Json& object, const FindRecord& findRecord, const V
     visit(root);
 }
 
+void JsonArchive::ReadMending(std::string_view text, const OnFault& onFault, const Visit& visit) {
+    Json document = ParseObject(text);
+    JsonArchive root;
+    root.source = &document;
+    root.onFault = &onFault;
+    visit(root);
+}
+
 void JsonArchive::ReadAny(std::string_view text, const Visit& visit) {
     Json document = Parse(text);
     JsonArchive root;
@@ -69,6 +77,7 @@ std::string JsonArchive::Path() const { return parent ? parent->Path() + "/" + n
 std::optional<JsonArchive> JsonArchive::Child(std::string_view key) const {
     JsonArchive child;
     child.findRecord = findRecord;
+    child.onFault = onFault;
     child.parent = this;
     child.name = key;
     if (IsReading()) {
@@ -84,6 +93,7 @@ std::optional<JsonArchive> JsonArchive::Child(std::string_view key) const {
 JsonArchive JsonArchive::Element(size_t index) const {
     JsonArchive element;
     element.findRecord = findRecord;
+    element.onFault = onFault;
     element.parent = this;
     element.name = std::to_string(index);
     element.source = source ? &(*source)[index] : nullptr;

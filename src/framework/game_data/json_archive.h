@@ -33,11 +33,15 @@ public:
     using Json = nlohmann::ordered_json;
     using FindRecord = std::function<std::shared_ptr<GameDataObject>(const std::string& id)>;
     using Visit = std::function<void(const JsonArchive&)>;
+    using OnFault = std::function<void(const JsonError&)>;
 
     // Throws unless the text is one JSON object.
     static Json ParseObject(std::string_view text);
     static void Read(std::string_view text, const Visit& visit);
     static void Read(const Json& object, const FindRecord& findRecord, const Visit& visit);
+    // Lenient: a member whose value is faulty keeps its default, and `onFault` hears of it, instead of the whole read
+    // failing. The innermost member that fails is the one given up.
+    static void ReadMending(std::string_view text, const OnFault& onFault, const Visit& visit);
     static std::string Write(const Visit& visit);
 
     // The same for a document that need not be an object, such as a list.
@@ -55,7 +59,14 @@ public:
     // Reading replaces the whole value, or leaves it alone when the key is absent or the value is faulty.
     template <class T>
     void Member(std::string_view key, T& value) const {
-        if (auto child = Child(key)) child->Replace(value);
+        auto child = Child(key);
+        if (!child) return;
+        if (!onFault) return child->Replace(value);
+        try {
+            child->Replace(value);
+        } catch (const JsonError& fault) {
+            (*onFault)(fault);
+        }
     }
 
     // An enumeration that is written by name. `EnumNames(E)` lists the names; either form is read.
@@ -141,6 +152,7 @@ private:
     const Json* source = nullptr;
     Json* target = nullptr;
     const FindRecord* findRecord = nullptr;
+    const OnFault* onFault = nullptr;
     const JsonArchive* parent = nullptr;
     std::string name;
 };

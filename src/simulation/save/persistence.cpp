@@ -108,4 +108,10 @@ BusinessPersistence ParseSaveText(std::string_view text) {
     return save;
 }
 
+BusinessPersistence ParseSaveText(std::string_view text, const JsonArchive::OnFault& onFault) {
+    BusinessPersistence save;
+    JsonArchive::ReadMending(text, onFault, [&](const JsonArchive& json) { save.Members(json); });
+    return save;
+}
+
 }  // namespace vestiq

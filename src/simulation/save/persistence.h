@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "framework/game_data/json_archive.h"
 #include "simulation/customers/customer_states.h"
 #include "simulation/kernel/ticker.h"
 #include "simulation/store/manager_states.h"
@@ -124,5 +125,8 @@ struct BusinessPersistence {
 std::string ToSaveText(BusinessPersistence save);
 // Throws when the text is not a save.
 BusinessPersistence ParseSaveText(std::string_view text);
+// The same, but a member with a faulty value keeps its default and is reported to `onFault`; only a text that is no
+// JSON object throws.
+BusinessPersistence ParseSaveText(std::string_view text, const JsonArchive::OnFault& onFault);
 
 }  // namespace vestiq

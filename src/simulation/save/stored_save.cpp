@@ -10,67 +10,111 @@ namespace {
 constexpr DateTime kLatestGameTime = std::chrono::sys_days(std::chrono::year(9000) / 1 / 1);
 constexpr double kFastestTimeMultiplier = 1e6;
 
-void Require(bool holds, const char* otherwise) {
-    if (!holds) throw std::runtime_error(otherwise);
-}
+// Puts right the members of a save whose values the game cannot use, each back to its default, and notes them.
+class Mender {
+public:
+    struct Fault {
+        std::string path;
+        std::string why;
+    };
 
-void CheckMoney(double money) { Require(money >= 0 && money <= kMostMoney, "an amount of money is out of range"); }
+    std::vector<Fault> Mend(BusinessPersistence& save) {
+        MendTime(save);
+        Require(save.timeMultiplier > 0 && save.timeMultiplier <= kFastestTimeMultiplier, save.timeMultiplier,
+                "/timeMultiplier", "the speed is out of range", BusinessPersistence().timeMultiplier);
+        Require(save.currentStore >= 0, save.currentStore, "/currentStore", "there is no current store");
+        MendMoney(save.gems, "/gems");
+        MendTimers(save.shop, "/shop");
+        MendTimers(save.boosts, "/boosts");
+        for (size_t i = 0; i < save.stores.size(); ++i) MendStore(save.stores[i], fmt::format("/stores/{}", i));
+        return std::move(faults);
+    }
 
-void CheckTimers(const TickerPersistence& ticker) {
-    for (const auto& [name, timer] : ticker.timers) Require(timer.current >= 0, "a timer stands before its start");
-}
+    // For a member that could not be read at all.
+    void Note(const JsonError& fault) { faults.push_back({fault.path, fault.what()}); }
 
-void CheckEntity(const BusinessEntityPersistence& entity) {
-    CheckTimers(entity);
-    Require(entity.level >= 0 && entity.upgradeLevels >= 0, "a level is negative");
-}
+private:
+    // Unless it holds, the member goes back to its default.
+    template <class T>
+    void Require(bool holds, T& member, std::string path, const char* otherwise, T fallback = T{}) {
+        if (holds) return;
+        member = std::move(fallback);
+        faults.push_back({std::move(path), otherwise});
+    }
 
-void CheckCustomer(const CustomerPersistence& customer, bool inQueue) {
-    using enum CustomerState;
-    CustomerState state = customer.initialState;
-    CheckTimers(customer);
-    Require(state >= Door && state <= WaitingToBeServed, "a customer's state is unknown");
-    Require(inQueue == (state == Queueing || state == WaitingToBeServed), "a customer is in the wrong place");
-    Require(customer.item >= 0 && customer.targetTill >= (state == TravellingToTill ? 0 : -1),
-            "a customer has nowhere to go");
-}
+    void MendTime(BusinessPersistence& save) {
+        Require(save.lifetime >= 0, save.lifetime, "/lifetime", "the game time is negative");
+        Require(save.creationDate < kLatestGameTime, save.creationDate, "/creationDate", "the game began too late",
+                kMinDate);
+        Require(AddSeconds(save.creationDate, save.lifetime) < kLatestGameTime, save.lifetime, "/lifetime",
+                "the game time is out of range");
+    }
 
-void CheckTill(const TillPersistence& till) {
-    CheckEntity(till);
-    CheckMoney(till.money);
-    Require(till.item >= 0, "a till has no item");
-    for (const auto& customer : till.customers) CheckCustomer(customer, true);
-}
+    void MendMoney(double& money, std::string path) {
+        Require(money >= 0 && money <= kMostMoney, money, std::move(path), "an amount of money is out of range");
+    }
 
-void CheckManager(const ManagerPersistence& manager) {
-    CheckEntity(manager);
-    CheckMoney(manager.money);
-    Require(manager.initialState >= ManagerState::Idle && manager.initialState <= ManagerState::Totalling,
-            "a manager's state is unknown");
-    Require(manager.currentTill >= 0, "a manager has nowhere to go");
-}
+    void MendTimers(TickerPersistence& ticker, const std::string& path) {
+        for (auto& [name, timer] : ticker.timers)
+            Require(timer.current >= 0, timer, path + "/timers/" + name, "a timer stands before its start");
+    }
 
-void CheckStore(const StorePersistence& store) {
-    CheckEntity(store);
-    CheckMoney(store.money);
-    CheckManager(store.manager);
-    CheckTimers(store.trends);
-    CheckTimers(store.customers);
-    for (const auto& item : store.items) CheckEntity(item);
-    for (const auto& till : store.tills) CheckTill(till);
-    for (const auto& customer : store.customers.customers) CheckCustomer(customer, false);
-}
+    void MendEntity(BusinessEntityPersistence& entity, const std::string& path) {
+        MendTimers(entity, path);
+        Require(entity.level >= 0, entity.level, path + "/level", "a level is negative");
+        Require(entity.upgradeLevels >= 0, entity.upgradeLevels, path + "/upgradeLevels", "a level is negative");
+    }
 
-void CheckSave(const BusinessPersistence& save) {
-    Require(save.lifetime >= 0 && AddSeconds(save.creationDate, save.lifetime) < kLatestGameTime,
-            "the game time is out of range");
-    Require(save.timeMultiplier > 0 && save.timeMultiplier <= kFastestTimeMultiplier, "the speed is out of range");
-    Require(save.currentStore >= 0, "there is no current store");
-    CheckMoney(save.gems);
-    CheckTimers(save.shop);
-    CheckTimers(save.boosts);
-    for (const auto& store : save.stores) CheckStore(store);
-}
+    // A customer who cannot be placed leaves the store.
+    void MendCustomers(std::vector<CustomerPersistence>& customers, const std::string& path, bool inQueue) {
+        int place = 0;
+        std::erase_if(customers, [&](CustomerPersistence& customer) {
+            std::string at = fmt::format("{}/{}", path, place++);
+            MendTimers(customer, at);
+            const char* fault = CustomerFault(customer, inQueue);
+            if (fault) faults.push_back({at, fault});
+            return fault != nullptr;
+        });
+    }
+
+    static const char* CustomerFault(const CustomerPersistence& customer, bool inQueue) {
+        using enum CustomerState;
+        CustomerState state = customer.initialState;
+        if (state < Door || state > WaitingToBeServed) return "a customer's state is unknown";
+        if (inQueue != (state == Queueing || state == WaitingToBeServed)) return "a customer is in the wrong place";
+        if (customer.item < 0 || customer.targetTill < (state == TravellingToTill ? 0 : -1))
+            return "a customer has nowhere to go";
+        return nullptr;
+    }
+
+    void MendTill(TillPersistence& till, const std::string& path) {
+        MendEntity(till, path);
+        MendMoney(till.money, path + "/money");
+        Require(till.item >= 0, till.item, path + "/item", "a till has no item");
+        MendCustomers(till.customers, path + "/customers", true);
+    }
+
+    void MendManager(ManagerPersistence& manager, const std::string& path) {
+        MendEntity(manager, path);
+        MendMoney(manager.money, path + "/money");
+        Require(manager.initialState >= ManagerState::Idle && manager.initialState <= ManagerState::Totalling,
+                manager.initialState, path + "/initialState", "a manager's state is unknown");
+        Require(manager.currentTill >= 0, manager.currentTill, path + "/currentTill", "a manager has nowhere to go");
+    }
+
+    void MendStore(StorePersistence& store, const std::string& path) {
+        MendEntity(store, path);
+        MendMoney(store.money, path + "/money");
+        MendManager(store.manager, path + "/manager");
+        MendTimers(store.trends, path + "/trends");
+        MendTimers(store.customers, path + "/customers");
+        for (size_t i = 0; i < store.items.size(); ++i) MendEntity(store.items[i], fmt::format("{}/items/{}", path, i));
+        for (size_t i = 0; i < store.tills.size(); ++i) MendTill(store.tills[i], fmt::format("{}/tills/{}", path, i));
+        MendCustomers(store.customers.customers, path + "/customers/customers", false);
+    }
+
+    std::vector<Fault> faults;
+};
 
 // Cuts a save down to what the game data has room for, and notes whether anything went.
 class Trimmer {
@@ -124,8 +168,15 @@ private:
 std::optional<BusinessPersistence> ReadStoredSave(const std::vector<Ref<Store>>& stores) {
     if (!Settings().Has(kSaveKey)) return std::nullopt;
     try {
-        BusinessPersistence save = ParseSaveText(Settings().GetString(kSaveKey));
-        CheckSave(save);
+        Mender mender;
+        BusinessPersistence save =
+            ParseSaveText(Settings().GetString(kSaveKey), [&](const JsonError& fault) { mender.Note(fault); });
+        for (const auto& [path, why] : mender.Mend(save)) {
+            Log::Error(
+                "The save's {} cannot be used ({}); it is set back to its default, and all of the save is kept "
+                "as \"{}\"",
+                path, why, KeepAside(kSaveKey));
+        }
         if (Trimmer().Trim(save, stores)) {
             Log::Error("The save holds more than the game has room for; all of it is kept as \"{}\"",
                        KeepAside(kSaveKey));
