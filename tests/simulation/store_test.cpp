@@ -261,6 +261,9 @@ TEST_F(StoreTest, ABoostThatComesWithADownloadRuns) {
 TEST_F(StoreTest, GameDataThatWouldBreakTheStoresIsRefused) {
     const std::pair<const char*, const char*> entries[] = {
         {"store-balance", R"({"numberOfTills": {"a": 1, "b": 8}})"},
+        {"store-balance", R"({"thiefRewardFactor": -1})"},
+        {"store-balance", R"({"thiefRewardFactorVariance": 1.5})"},
+        {"store-balance", R"({"silverVIPFactor": -8})"},
         {"greengrocer", R"({"itemNames": ["Apples"]})"},
         {"greengrocer", R"({"prestigeMultiplier": [1, 2]})"},
         {"greengrocer", R"({"location": null})"},
