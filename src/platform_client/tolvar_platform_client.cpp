@@ -143,8 +143,14 @@ void TolvarPlatformClient::OnLoginRequestCompleted(RequestStatus status) {
     loginSuccessfulEvent.Raise();
 }
 
+// An answer without the time leaves the clock as it was, rather than take it for the first moment of 1970.
 void TolvarPlatformClient::MeasureServerTime() {
-    DateTime serverTime = TolvarPlatformUtils::FromMilliseconds(LoginResponse().serverTime);
+    wire::LoginResponse response = LoginResponse();
+    if (!response.__isset.serverTime) {
+        log("Server Time: not given");
+        return;
+    }
+    DateTime serverTime = TolvarPlatformUtils::FromMilliseconds(response.serverTime);
     deltaTimeWithServer = clock->UtcNow() - serverTime;
     log("Server Time: {}", ToIsoText(serverTime));
     log("Delta Time: {:.3f} s", TimeSpan(deltaTimeWithServer.load()).count());

@@ -132,6 +132,17 @@ TEST_F(PlatformClientTest, TakesItsClockFromTheLogin) {
     EXPECT_NEAR(SecondsBetween(SystemClock().UtcNow(), client->ServerTime()), 24 * 3600, 600);
 }
 
+TEST_F(PlatformClientTest, KeepsItsOwnClockWhenTheLoginGivesNoTime) {
+    client->OpenTransport();
+    EXPECT_THAT(Next(2), ElementsAre("open", "done"));
+    SpoilNext({{"hex", Reply(Balance("0b0001" + Text("session")))}});
+    wire::LoginRequest request;
+    request.__set_apiKey("sandbox");
+    client->Login(request);
+    EXPECT_THAT(Next(2), ElementsAre("login", "done"));
+    EXPECT_EQ(client->ServerTime(), clock->UtcNow());
+}
+
 TEST_F(PlatformClientTest, TriesALoginOnceAndDropsASecondWhileOneIsQueued) {
     EXPECT_THAT(TryLogin("wrong key"), ElementsAre("login FailedInvalidData", "FailedInvalidData"));
     EXPECT_EQ(client->LoginResponse().sessionID, "");
