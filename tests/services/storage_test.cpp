@@ -107,7 +107,8 @@ TEST_F(Storage, TheDataFolderHasOneUserAtATime) {
 }
 
 TEST(Configuration, NamesWhatIsWrong) {
-    auto good = Configuration::Parse(R"({"partnerHost": "localhost:8443", "installedApps": [], "verbose": true})");
+    auto good = Configuration::Parse(
+        R"({"partnerHost": "localhost:8443", "installedApps": [], "verbose": true, "walletBridge": "wss://bridge/a"})");
     EXPECT_EQ(good.partnerHost, "localhost:8443");
     EXPECT_TRUE(good.installedApps.has_value() && good.verbose);
 
@@ -117,6 +118,9 @@ TEST(Configuration, NamesWhatIsWrong) {
         {R"({"verbos": true})", "\"verbos\""},
         {R"({"rpcUrls": "one"})", "\"rpcUrls\""},
         {R"({"gameDataHost": "https://host/"})", "\"gameDataHost\""},
+        {R"({"walletBridge": "http://localhost:8080"})",
+         "\"walletBridge\" must be an https or wss URL, not \"http://localhost:8080\""},
+        {R"({"walletBridge": "ws://bridge"})", "\"ws://bridge\""},
     };
     for (auto [json, named] : bad) {
         EXPECT_THAT([json] { Configuration::Parse(json); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));

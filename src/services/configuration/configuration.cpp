@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <variant>
 
@@ -55,6 +56,13 @@ void CheckHost(std::string_view key, const std::string& host) {
     throw std::runtime_error(fmt::format("\"{}\" must be a host or host:port", key));
 }
 
+// The wallet session talks to its bridge only over TLS, so any other URL is refused now rather than on connecting.
+void CheckBridge(std::string_view key, const std::string& url) {
+    if (url.empty() || std::regex_match(url, std::regex(R"((?:https|wss)://[^/:?#@]+(?::\d+)?(?:/.*)?)"))) return;
+    throw std::runtime_error(
+        fmt::format("\"{}\" must be an https or wss URL, not {}", key, nlohmann::json(url).dump()));
+}
+
 }  // namespace
 
 Configuration Configuration::Parse(std::string_view json) {
@@ -64,6 +72,7 @@ Configuration Configuration::Parse(std::string_view json) {
     for (const auto& [key, value] : document.items()) ReadKey(key, value, configuration);
     CheckHost("gameDataHost", configuration.gameDataHost);
     CheckHost("partnerHost", configuration.partnerHost);
+    CheckBridge("walletBridge", configuration.walletBridge);
     return configuration;
 }
 
