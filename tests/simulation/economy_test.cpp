@@ -27,6 +27,14 @@ TEST(EconomyTest, TheFirstSittingKeepsItsPace) {
     EXPECT_THAT(run.TimeOf("Bakery opens"), Optional(Le(2 * kHour)));
     EXPECT_LE(run.longestWithNothingToBuy, kMinute);
     EXPECT_THAT(run.bottlenecks, Each(Gt(2 * kMinute)));
+
+    // The Bakery has an early game of its own, though the Greengrocer could pay for much of it at once.
+    ASSERT_EQ(run.openings.size(), 1u);
+    const Playthrough::Opening& bakery = run.openings.front();
+    EXPECT_GE(bakery.rows.size() > 2 ? bakery.rows[2] : kDay, kEarlyGame) << "its fourth till and item";
+    EXPECT_LE(bakery.boughtAtOnce, 0.25);
+    EXPECT_LE(bakery.longestWithoutBuying, 5 * kMinute);
+    EXPECT_GE(bakery.share, 0.25);
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 

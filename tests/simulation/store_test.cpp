@@ -258,6 +258,20 @@ TEST_F(StoreTest, ABoostThatComesWithADownloadRuns) {
     EXPECT_EQ(customers->CustomerTime(), 1);
 }
 
+TEST_F(StoreTest, AStoresCostMultiplierRaisesEveryPriceInItAndNoOtherStores) {
+    auto prices = [&](const Store& shop) {
+        return std::vector{shop.Items()[1]->UnlockCost(), shop.Tills()[1]->UnlockCost(),
+                           shop.Items()[0]->GetUpgradeCost(1), shop.Tills()[0]->GetUpgradeCost(3),
+                           shop.GetUpgradeManager()->Upgrades().front()->cost};
+    };
+    std::vector<double> before = prices(*store), bakery = prices(*business->Stores()[1]);
+    Patch("greengrocer", R"({"costMultiplier": 10})");
+    Rebuild();
+    std::vector<double> after = prices(*store);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_DOUBLE_EQ(after[i], 10 * before[i]) << i;
+    EXPECT_EQ(prices(*business->Stores()[1]), bakery);
+}
+
 TEST_F(StoreTest, GameDataThatWouldBreakTheStoresIsRefused) {
     const std::pair<const char*, const char*> entries[] = {
         {"store-balance", R"({"numberOfTills": {"a": 1, "b": 8}})"},
@@ -267,6 +281,7 @@ TEST_F(StoreTest, GameDataThatWouldBreakTheStoresIsRefused) {
         {"greengrocer", R"({"itemNames": ["Apples"]})"},
         {"greengrocer", R"({"prestigeMultiplier": [1, 2]})"},
         {"greengrocer", R"({"location": null})"},
+        {"greengrocer", R"({"costMultiplier": 0})"},
         {"business", R"({"stores": []})"},
         {"items", R"({"saleTime": {}})"},
         {"items", R"({"saleTime": {"a": {"b": -1}, "b": {"b": 2}}})"},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -34,11 +35,39 @@ void PrintComparisons(const Trial::Setup& setup, std::initializer_list<double> m
     }
 }
 
+std::string RowsText(const std::vector<double>& rows) {
+    std::string text;
+    for (size_t i = 1; i < rows.size() && i < 4; ++i) text += fmt::format(", {} after {}", i + 2, TimeText(rows[i]));
+    return text.empty() ? ", no third row" : text;
+}
+
+void PrintOpening(std::string_view how, const Playthrough::Opening& opening) {
+    fmt::print(
+        "  {} {}: tills and items{}; in its first ten minutes at most {} without a purchase in it, {:.0f}% of "
+        "them at once, and then it earns {:.0f}% of the location\n",
+        opening.store, how, RowsText(opening.rows), TimeText(opening.longestWithoutBuying), 100 * opening.boughtAtOnce,
+        100 * opening.share);
+}
+
+// A store that opens in a rich location in the daily game, played again without the break before it.
+void PrintOpenings(const Trial::Setup& setup, const Playthrough& daily) {
+    fmt::print("Without the break before a second store opens\n");
+    for (const auto& opening : daily.openings) {
+        if (opening.restart.empty()) continue;
+        Playthrough on = PlayOn(setup, opening, kEarlyGame + 20 * kMinute);
+        const auto& again = *std::ranges::find(on.openings, opening.store, &Playthrough::Opening::store);
+        PrintOpening(
+            fmt::format("(at {} with {:.1e} and {:.1e} a second)", TimeText(again.time), again.money, again.income),
+            again);
+    }
+}
+
 void Report(const Trial::Setup& setup, int days, const std::string& plotFile) {
     Playthrough sitting = PlayOneSitting(setup, 2 * kHour);
     PrintMilestones("One sitting", sitting);
     fmt::print("  in the first 15 minutes at most {} with nothing to buy, and {} between purchases\n",
                TimeText(sitting.longestWithNothingToBuy), TimeText(sitting.longestWithoutBuying));
+    for (const auto& opening : sitting.openings) PrintOpening("(as it opened)", opening);
     PrintComparisons(setup, {3 * kMinute, 15 * kMinute, 45 * kMinute, 90 * kMinute});
     if (days == 0) return;
 
@@ -46,6 +75,7 @@ void Report(const Trial::Setup& setup, int days, const std::string& plotFile) {
     PrintMilestones("Ten minutes three times a day", daily);
     fmt::print("  {} visits, {} of them without a purchase\n", daily.visits, daily.visitsWithoutBuying);
     fmt::print("  the most money in a year more: {:.1e}\n", MostMoneyInAYear(setup, daily.save));
+    PrintOpenings(setup, daily);
     if (plotFile.empty()) return;
     World forTheNumberTexts;
     std::ofstream(plotFile) << Plot(sitting, daily);

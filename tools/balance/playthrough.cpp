@@ -1,10 +1,13 @@
 #include "balance/playthrough.h"
 
+#include <map>
+
 #include <fmt/core.h>
 
 #include "balance/player.h"
 #include "balance/store_model.h"
 #include "simulation/customers/trends.h"
+#include "simulation/store/item.h"
 #include "simulation/store/manager.h"
 #include "simulation/store/till.h"
 
@@ -17,19 +20,46 @@ constexpr double kVisit = 10 * kMinute;
 // From breakfast to lunch, to the evening, and to breakfast again.
 constexpr double kBetweenVisits[] = {5 * kHour, 7 * kHour, 12 * kHour};
 
+// The store opens in a location that has a store already, and so is paid for by a going concern.
+bool OpensInARichLocation(const Business& business, const Store& store) {
+    return store.Index() > 0 && business.Stores()[store.Index() - 1]->Location() == store.Location();
+}
+
+// Everything that a store's money has bought in it.
+int Purchases(const Store& store) {
+    int count = store.GetManager()->Level();
+    for (const auto& till : store.Tills()) count += till->Level() + till->Unlocked();
+    for (const auto& item : store.Items()) count += item->Level() + item->Unlocked();
+    for (const auto& upgrade : store.GetUpgradeManager()->Upgrades()) count += upgrade->purchased;
+    return count;
+}
+
 // Lets the Player play, and takes notes.
 class Observer {
 public:
-    explicit Observer(const Trial::Setup& setup) : trial(setup) {}
+    explicit Observer(const Trial::Setup& setup, const std::string& save = "") : trial(setup, save) {}
 
-    void Visit(double seconds) {
+    // Until every store is open, unless `toTheEnd`.
+    void Visit(double seconds, bool toTheEnd = false) {
         bool bought = false;
-        for (double played = 0; played < seconds && !HasEveryStore(); played += kGlance) bought |= Glance();
+        for (double played = 0; played < seconds && (toTheEnd || !HasEveryStore()); played += kGlance)
+            bought |= Glance();
         ++notes.visits;
         notes.visitsWithoutBuying += !bought;
     }
 
     bool HasEveryStore() const { return business->Stores().back()->Unlocked(); }
+
+    // Plays on in bursts, a glance each minute, until the store opens.
+    void PlayUntilOpen(int store) {
+        for (int minute = 0; minute < kDay / kMinute && !business->Stores()[store]->Unlocked(); ++minute) {
+            trial.Leave(kMinute - kGlance);
+            Glance();
+        }
+    }
+
+    // Taken before each break of a daily game, to play its next opening again without the break.
+    void NoteRestart() { restart = ToSaveText(business->Serialize()); }
 
     Playthrough Finish() {
         notes.save = ToSaveText(business->Serialize());
@@ -46,7 +76,9 @@ private:
         if (Now() < kOpening) NoteWait(notes.longestWithNothingToBuy, lastAffordable, player.CanBuySomething());
         bool bought = player.Tend();
         if (Now() < kOpening) NoteWait(notes.longestWithoutBuying, lastBought, bought);
+        played += kGlance;
         NoteMilestones();
+        NoteOpenings();
         notes.bottlenecks[static_cast<int>(FindBottleneck(*business->CurrentStore()))] += kGlance;
         if (notes.samples.empty() || Now() - notes.samples.back().time >= 20) {
             notes.samples.push_back({Now(), player.Income(), LocationNumber()});
@@ -77,6 +109,57 @@ private:
         }
     }
 
+    // Follows each store that opens in a rich location through its first minutes of play.
+    void NoteOpenings() {
+        for (const auto& store : business->Stores()) {
+            if (!OpensInARichLocation(*business, *store)) continue;
+            auto& followed = followings[store->Index()];
+            if (!store->Unlocked()) {
+                followed.before = Purchases(*store);
+                continue;
+            }
+            if (followed.opening < 0) {
+                int now = Purchases(*store);
+                followed = {static_cast<int>(notes.openings.size()), played, played, followed.before, now, now};
+                notes.openings.push_back({.store = store->StoreData()->storeName,
+                                          .index = store->Index(),
+                                          .time = Now(),
+                                          .restart = restart,
+                                          .money = store->Money(),
+                                          .income = player.Income()});
+            }
+            Follow(*store, followed);
+        }
+    }
+
+    struct Following {
+        int opening = -1;
+        // Seconds of play.
+        double since = 0;
+        double lastPurchase = 0;
+        // The purchases while it was locked, at the last glance, and in the glance when it opened.
+        int before = 0;
+        int purchases = 0;
+        int atOpening = 0;
+    };
+
+    void Follow(const Store& store, Following& followed) {
+        Playthrough::Opening& opening = notes.openings[followed.opening];
+        double age = played - followed.since;
+        size_t rows = std::min(store.UnlockedTills().size(), store.UnlockedItems().size());
+        while (opening.rows.size() + 1 < rows) opening.rows.push_back(age);
+        if (age > kEarlyGame) return;
+        if (int purchases = Purchases(store); purchases != followed.purchases) {
+            followed.purchases = purchases;
+            followed.lastPurchase = played;
+        }
+        opening.longestWithoutBuying = std::max(opening.longestWithoutBuying, played - followed.lastPurchase);
+        if (age + kGlance <= kEarlyGame) return;
+        opening.share = StoreModel(store).Income() / player.Income();
+        opening.boughtAtOnce = static_cast<double>(followed.atOpening - followed.before) /
+                               std::max(1, followed.purchases - followed.before);
+    }
+
     void Reach(const std::string& milestone) {
         if (!notes.TimeOf(milestone)) notes.milestones.push_back({milestone, Now()});
     }
@@ -86,6 +169,9 @@ private:
     Playthrough notes;
     double lastAffordable = 0;
     double lastBought = 0;
+    double played = 0;
+    std::map<int, Following> followings;
+    std::string restart;
 };
 
 // What the current store sells while `pass` runs, wherever the money then is.
@@ -127,11 +213,19 @@ Playthrough PlayOneSitting(const Trial::Setup& setup, double seconds) {
     return observer.Finish();
 }
 
+Playthrough PlayOn(const Trial::Setup& setup, const Playthrough::Opening& opening, double seconds) {
+    Observer observer(setup, opening.restart);
+    observer.PlayUntilOpen(opening.index);
+    observer.Visit(seconds, true);
+    return observer.Finish();
+}
+
 Playthrough PlayDaily(const Trial::Setup& setup, int mostDays) {
     Observer observer(setup);
     for (int visit = 0; visit < 3 * mostDays; ++visit) {
         observer.Visit(kVisit);
         if (observer.HasEveryStore()) break;
+        observer.NoteRestart();
         observer.trial.Leave(kBetweenVisits[visit % 3] - kVisit);
     }
     return observer.Finish();

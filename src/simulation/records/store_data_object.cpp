@@ -26,6 +26,7 @@ void StoreDataObject::Members(const JsonArchive& json) {
     json.Member("location", location);
     json.Member("prestigeMultiplier", prestigeMultiplier);
     json.Member("prestigeCost", prestigeCost);
+    json.Member("costMultiplier", costMultiplier);
 }
 
 void StoreDataObject::Check() const {
@@ -33,6 +34,7 @@ void StoreDataObject::Check() const {
     Require(itemNames.size() >= kTillsPerStore, "a store needs at least as many items as tills");
     Require(prestigeMultiplier.size() > prestigeCost.size(), "a store needs more prestige multipliers than costs");
     Require(std::ranges::min(prestigeMultiplier) > 0, "a prestige multiplier must be above 0");
+    Require(costMultiplier > 0, "a store's cost multiplier must be above 0");
 }
 
 }  // namespace vestiq

@@ -18,6 +18,9 @@ struct StoreDataObject : GameDataObjectOf<StoreDataObject> {
     // By prestige level: the earning multiplier, and the price of the next level.
     std::vector<double> prestigeMultiplier;
     std::vector<double> prestigeCost;
+    // Multiplies every price inside the store: of unlocking and raising its items, tills and manager, and of its
+    // upgrades. A store that opens when its location is rich is dearer, so that it still has an early game.
+    double costMultiplier = 1;
 
     // These are in no document. A sprite is named by its emoji.
     std::string icon;

@@ -42,8 +42,10 @@ void BusinessEntityBase::Unlock() {
 double BusinessEntityBase::GetUpgradeCost(int levels) const {
     if (levels == 0) return 0;
     Function cost = Curves().upgradeCost.Get(index);
-    return cost.Sum(level - 1.0 + levels) - (level > 0 ? cost.Sum(level - 1) : 0);
+    return (cost.Sum(level - 1.0 + levels) - (level > 0 ? cost.Sum(level - 1) : 0)) * CostMultiplier();
 }
+
+double BusinessEntityBase::CostMultiplier() const { return store->StoreData()->costMultiplier; }
 
 // Digit by digit, from the highest.
 int BusinessEntityBase::MaxUpgrades() const {

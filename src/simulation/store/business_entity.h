@@ -25,7 +25,7 @@ public:
     Ref<Business> GetBusiness() const { return business; }
     Ref<UpgradeManager> GetUpgradeManager() const { return upgradeManager; }
 
-    virtual double UnlockCost() const { return Curves().unlockCost.Get(index); }
+    virtual double UnlockCost() const { return Curves().unlockCost.Get(index) * CostMultiplier(); }
     // Whether it is next in line. Money is not asked.
     virtual bool CanUnlock() const;
     virtual void Unlock();
@@ -51,6 +51,8 @@ public:
 protected:
     void OnCreate() override;
     virtual const EntityCurves& Curves() const = 0;
+    // The store's own scale of prices.
+    double CostMultiplier() const;
     virtual void OnUnlocked() {}
     virtual void OnUpgradeBought(int /*newLevel*/) {}
 

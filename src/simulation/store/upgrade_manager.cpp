@@ -22,6 +22,7 @@ void UpgradeManager::AddLevel(const Record<UpgradeDataObject>& record, int level
         upgrade.level = level;
         upgrade.index = index;
         upgrade.cost = IsPerItem(type) || IsPerTill(type) ? record->cost2.Get(index, level) : record->cost.Get(level);
+        upgrade.cost *= store->StoreData()->costMultiplier;
         upgrades.emplace_back(&upgrade);
     }
 }
