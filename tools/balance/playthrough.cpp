@@ -42,8 +42,7 @@ public:
     // Until every store is open, unless `toTheEnd`.
     void Visit(double seconds, bool toTheEnd = false) {
         bool bought = false;
-        for (double played = 0; played < seconds && (toTheEnd || !HasEveryStore()); played += kGlance)
-            bought |= Glance();
+        for (double spent = 0; spent < seconds && (toTheEnd || !HasEveryStore()); spent += kGlance) bought |= Glance();
         ++notes.visits;
         notes.visitsWithoutBuying += !bought;
     }
