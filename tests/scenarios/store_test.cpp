@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sight.h"
+#include "presentation/overlays/staff_huds.h"
 #include "presentation/store/store_appearance.h"
 #include "presentation/store/till_appearance.h"
 #include "scenarios/scenario.h"
@@ -80,10 +81,12 @@ protected:
     // Bubbles travel with their people, and may pass behind anything.
     static bool Travels(Ref<Object> object) { return object->GetInParent<NavigationAgent>() != nullptr; }
 
-    void Check(const std::string& name) {
+    using Signs = std::vector<std::pair<std::string, Rect>>;
+
+    Signs Check(const std::string& name) {
         Skim(0.6);
         Picture(fmt::format("store_{}_{}", name, GetParam().x));
-        std::vector<std::pair<std::string, Rect>> signs;
+        Signs signs;
         for (const auto& canvas : View().GetObject()->GetAllInChildren<Canvas>()) {
             if (Travels(canvas->GetObject())) continue;
             Rect rect = canvas->Get<Element>()->ScreenRect();
@@ -98,6 +101,27 @@ protected:
         for (const SeenText& text : SeeTexts()) {
             if (!text.object->IsUnder(View().GetObject()) || Travels(text.object)) continue;
             EXPECT_GE(text.pixelSize, 13.9f * Canvas::ScreenDensity()) << text.text;
+        }
+        return signs;
+    }
+
+    // The manager's takings go with him on his rounds, from beside the vault to beside each till, and must pass clear
+    // of the signs that stay.
+    void FollowManager(const Signs& signs) {
+        Ref<NavigationAgent> manager = View().ManagerAgent();
+        auto bubble = View().GetObject()->GetInChildren<ManagerHud>()->Get<Element>();
+        Vec3 home = View().ManagerInitialPosition();
+        for (int till = 0; till < kTillsPerStore; ++till) {
+            Vec3 stop = View().TillPosition(till) + Vec3(1.5f, 0, 0);
+            for (float part = 0; part <= 1; part += 0.1f) {
+                manager->Warp(Lerp(home, stop, part));
+                Skim(0.05);
+                driver->Picture();  // Signs in the world are laid out as they are drawn.
+                Rect rect = bubble->ScreenRect();
+                for (const auto& [path, place] : signs)
+                    ASSERT_FALSE(rect.Overlaps(place))
+                        << "on the way to till " << till << ", at " << part << ": " << path;
+            }
         }
     }
 
@@ -133,8 +157,9 @@ TEST_P(SignLayoutTest, NoSignIsCutOffOrLiesOnAnotherWhateverTheSums) {
     }
     store.DoActivateRewardedVideoBonus();
     store.GetCustomers()->DoRunMarketingCampaign();
-    Check("rich");
+    Signs rich = Check("rich");
     EXPECT_TRUE(CanRead("$999.99aa"));
+    FollowManager(rich);
 
     Vec2 screen(GetParam());
     Drag(screen * Vec2(0.35f, 0.8f), screen * Vec2(0.35f, 0.3f));

@@ -20,6 +20,7 @@ constexpr float kCashierX = 0.25f;
 constexpr float kMatX = -3.3f;
 const Vec2 kMatSize{4, 1.8f};
 constexpr int kQueuePlaces = 6;
+constexpr int kLinePlaces = 4;
 
 // People turn a little towards the viewer, so that their faces show.
 Ref<Object> Spot(Ref<Object> parent, std::string name, Vec3 position, float heading) {
@@ -49,6 +50,10 @@ void BuildQueue(TillAppearance& till) {
         Spot(till.queue, "place", {x, 0, place % 2 == 0 ? -0.55f : 0.4f}, 128);
     }
     till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.4f}, 140);
+    // Those whom the queue cannot take yet line up behind its end, away from the signs below, facing the viewer.
+    till.line = Object::Create("line", root);
+    for (int place = 0; place < kLinePlaces; ++place)
+        Spot(till.line, "place", {kLineX - kTillX, 0, -0.35f + 0.62f * static_cast<float>(place)}, 165);
     till.barrier = FixedProp(root, "barrier", fittings::RopeBarrier(), {kMatX, 0, 0})->GetObject();
 }
 
@@ -119,9 +124,9 @@ Ref<ManagerAppearance> BuildManager(Ref<Object> store) {
     auto manager = root->Add<ManagerAppearance>();
     OpensOnTap(Furniture(root, "vault", fittings::Vault())->GetObject(), Bounds::Standing({2, 2, 1.3f}), manager);
     manager->vaultEffect = Effect(root, "banked", effects::CoinFountain(8), {0, 1.4f, -0.8f});
-    signs::ManagerOverlay(root, {0, 0, -1.5f});
+    signs::ManagerOverlay(root, {-2.05f, 0, -0.2f});
 
-    auto walker = Spot(root, "walker", {-1.6f, 0, -0.5f}, 140);
+    auto walker = Spot(root, "walker", {0.4f, 0, -1.45f}, 165);
     walker->Add<NavigationAgent>();
     manager->figure = Person(walker, ManagerLook());
     manager->takings = Share(fittings::MoneyBag().Scaled(0.6f).Turned(0, 180, 0).At(0, -0.1f, 0.05f));

@@ -37,14 +37,22 @@ bool IsTimedWalk(CustomerState state) {
 
 void CustomerAppearance::SetDestination(CustomerDestination destination) {
     CatchUp();
-    Ref<Object> point = PointOf(destination);
-    agent->SetDestination(point->Position(), point->Rotation() * kForward);
+    WalkTo(PointOf(destination));
 }
 
 void CustomerAppearance::PlaceAt(CustomerDestination destination) {
-    Ref<Object> point = PointOf(destination);
+    Ref<Object> point = goingTo = PointOf(destination);
     agent->Warp(point->Position());
     GetObject()->SetRotation(point->Rotation());
+}
+
+void CustomerAppearance::StepUpTo(Ref<Object> place) {
+    if (place != goingTo) WalkTo(place);
+}
+
+void CustomerAppearance::WalkTo(Ref<Object> point) {
+    goingTo = point;
+    agent->SetDestination(point->Position(), point->Rotation() * kForward);
 }
 
 void CustomerAppearance::Browse() { agent->SetSpeed(static_cast<float>(customer->data->Speed())); }
@@ -152,7 +160,8 @@ void CustomerAppearance::FinishArrest(double reward) {
     customer->GetObject()->Destroy();
 }
 
-Ref<Object> CustomerAppearance::PointOf(CustomerDestination destination) const {
+Ref<Object> CustomerAppearance::PointOf(CustomerDestination destination) {
+    inLineAt = nullptr;
     switch (destination) {
         case CustomerDestination::Browse:
             return Random().Pick(Random().Pick(view->Items())->browsePoints);
@@ -161,8 +170,9 @@ Ref<Object> CustomerAppearance::PointOf(CustomerDestination destination) const {
         case CustomerDestination::Item:
             return Random().Pick(WantedItem()->browsePoints);
         case CustomerDestination::Till:
+            return TillToWaitBy()->wait;
         case CustomerDestination::Wait:
-            return WaitPoint();
+            return JoinLine(TillToWaitBy());
         case CustomerDestination::Exit:
             return view->exit;
         case CustomerDestination::Spawn:
@@ -176,21 +186,27 @@ Ref<ItemAppearance> CustomerAppearance::WantedItem() const {
     return view->Items()[customer->item->Index() % view->Items().size()];
 }
 
-Ref<Object> CustomerAppearance::QueuePoint() const {
-    if (!customer->GetTill()) return WaitPoint();
-    const TillAppearance& till = *view->Tills()[customer->GetTill()->Index()];
-    Ref<Object> place = till.queue->Child(customer->GetObject()->SiblingIndex());
-    return place ? place : till.wait;
+// One beyond the places of the queue waits in the till's line.
+Ref<Object> CustomerAppearance::QueuePoint() {
+    if (!customer->GetTill()) return JoinLine(TillToWaitBy());
+    Ref<TillAppearance> till = view->Tills()[customer->GetTill()->Index()];
+    Ref<Object> place = till->queue->Child(customer->GetObject()->SiblingIndex());
+    return place ? place : JoinLine(till);
 }
 
-// By the till the customer has chosen; or else by one that sells the item; or else by any.
-Ref<Object> CustomerAppearance::WaitPoint() const {
-    if (customer->TargetTill()) return view->Tills()[customer->TargetTill()->Index()]->wait;
+Ref<Object> CustomerAppearance::JoinLine(Ref<TillAppearance> till) {
+    inLineAt = till;
+    return till->PlaceInLine(this);
+}
+
+// The till the customer has chosen; or else one that sells the item; or else any.
+Ref<TillAppearance> CustomerAppearance::TillToWaitBy() const {
+    if (customer->TargetTill()) return view->Tills()[customer->TargetTill()->Index()];
     auto selling = view->Tills();
     std::erase_if(selling, [this](const auto& till) {
         return !till->GetTill()->Unlocked() || till->GetTill()->GetItem() != customer->item;
     });
-    return Random().Pick(selling.empty() ? view->Tills() : selling)->wait;
+    return Random().Pick(selling.empty() ? view->Tills() : selling);
 }
 
 }  // namespace vestiq
