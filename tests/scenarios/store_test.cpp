@@ -1,11 +1,15 @@
 #include "engine/navigation/navigation_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sight.h"
+#include "presentation/figures/customer_appearance.h"
 #include "presentation/overlays/staff_huds.h"
 #include "presentation/store/store_appearance.h"
 #include "presentation/store/till_appearance.h"
 #include "scenarios/scenario.h"
 #include "simulation/business.h"
+#include "simulation/customers/customer.h"
 #include "simulation/customers/customers.h"
 #include "simulation/store/item.h"
 #include "simulation/store/manager.h"
@@ -125,6 +129,18 @@ protected:
         }
     }
 
+    // Where a thing is drawn, by the box round its models.
+    static Rect Drawn(Ref<Object> object) {
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const auto& model : object->GetAllInChildren<MeshRenderer>()) {
+            for (Vec3 corner : model->WorldBounds().Corners()) {
+                Vec2 point(Camera::Main()->ToScreen(corner));
+                rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+            }
+        }
+        return rect;
+    }
+
 private:
     // The foot of the screen is behind the tabs.
     static bool IsInView(const Canvas& canvas) {
@@ -164,6 +180,33 @@ TEST_P(SignLayoutTest, NoSignIsCutOffOrLiesOnAnotherWhateverTheSums) {
     Vec2 screen(GetParam());
     Drag(screen * Vec2(0.35f, 0.8f), screen * Vec2(0.35f, 0.3f));
     Check("last_rows");
+}
+
+// Only the first two items are on sale, so that many wait by the tills for one that sells what they want.
+TEST_P(SignLayoutTest, ThoseWhoWaitInLineCoverNoSignAndNoTill) {
+    options.size = GetParam();
+    Launch();
+    Store& store = GetStore();
+    store.SetStoreMoney(1e100);
+    for (int row = 1; row < kTillsPerStore; ++row) {
+        store.Items()[row]->Unlock();
+        store.Tills()[row]->Unlock();
+        store.Tills()[row]->SetItem(store.Items()[row % 2]);
+    }
+    for (int customer = 0; customer < 60; ++customer, Skim(0.5)) store.GetCustomers()->CreateCustomer();
+    Signs signs = Check("waiting");
+    int seen = 0;
+    for (const auto& figure : View().GetObject()->GetAllInChildren<CustomerAppearance>()) {
+        if (figure->customer->CurrentState() != Customer::State::Waiting || figure->Agent()->IsWalking()) continue;
+        Rect body = Drawn(figure->GetObject());
+        if (body.min.y < 100 * Canvas::ScreenDensity()) continue;
+        ++seen;
+        for (const auto& [path, place] : signs)
+            EXPECT_FALSE(body.Overlaps(place)) << "one who waits covers " << path << fmt::format(" DBG {} {} {} {} vs {} {} {} {} at {} {}", body.min.x, body.min.y, body.max.x, body.max.y, place.min.x, place.min.y, place.max.x, place.max.y, figure->GetObject()->Position().x, figure->GetObject()->Position().z) << fmt::format(" dest {} {} {} rem {} speed {}", static_cast<int>(figure->customer->CurrentDestination()), figure->Agent()->Destination().x, figure->Agent()->Destination().z, figure->Agent()->RemainingDistance(), figure->Agent()->Speed());
+        for (const auto& till : View().Tills())
+            EXPECT_FALSE(body.Overlaps(Drawn(till->tillModel))) << "one who waits covers " << till->GetObject()->Path();
+    }
+    EXPECT_GE(seen, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignLayoutTest, testing::Values(Size(540, 960), Size(360, 800), Size(768, 1024)));

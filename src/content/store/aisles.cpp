@@ -20,7 +20,7 @@ constexpr float kCashierX = 0.25f;
 constexpr float kMatX = -3.3f;
 const Vec2 kMatSize{4, 1.8f};
 constexpr int kQueuePlaces = 6;
-constexpr int kLinePlaces = 4;
+constexpr int kLinePlaces = kQueuePlaces;
 
 // People turn a little towards the viewer, so that their faces show.
 Ref<Object> Spot(Ref<Object> parent, std::string name, Vec3 position, float heading) {
@@ -44,16 +44,14 @@ void BuildQueue(TillAppearance& till) {
     till.queueModel = GroundProp(root, "queue", fittings::QueueMat(kMatSize), {kMatX, 0.015f, 0});
     Tappable(till.queueModel->GetObject(), Bounds::Standing({kMatSize.x, 0.9f, kMatSize.y}));
     till.queue = Object::Create("places", root);
-    // The two lanes are staggered, so that those in the far one show between those in the near one.
-    for (int place = 0; place < kQueuePlaces; ++place) {
-        float x = QueueX(place) - kTillX;
-        Spot(till.queue, "place", {x, 0, place % 2 == 0 ? -0.55f : 0.4f}, 128);
-    }
-    till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.4f}, 140);
-    // Those whom the queue cannot take yet line up behind its end, away from the signs below, facing the viewer.
+    // The queue stands in one file along the far side of the mat. Those it cannot take yet line up from its end back
+    // along the near side, low enough that the far file's faces show above their heads.
+    for (int place = 0; place < kQueuePlaces; ++place)
+        Spot(till.queue, "place", {QueueX(place) - kTillX, 0, 0.35f}, 128);
     till.line = Object::Create("line", root);
     for (int place = 0; place < kLinePlaces; ++place)
-        Spot(till.line, "place", {kLineX - kTillX, 0, -0.35f + 0.62f * static_cast<float>(place)}, 165);
+        Spot(till.line, "place", {QueueX(kQueuePlaces - 1 - place) - kTillX, 0, -0.55f}, 232);
+    till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.4f}, 140);
     till.barrier = FixedProp(root, "barrier", fittings::RopeBarrier(), {kMatX, 0, 0})->GetObject();
 }
 

@@ -23,7 +23,6 @@ inline constexpr float kTillX = 4;
 // Where customers stand in a row: at the stall, waiting for a place in the queue, and in the queue.
 inline constexpr float kBrowseX = kStallX + 1.85f;
 inline constexpr float kWaitX = kTillX - 5.75f;
-inline constexpr float kLineX = kTillX - 6.15f;
 constexpr float QueueX(int place) { return kTillX - 1.7f - 0.66f * static_cast<float>(place); }
 
 constexpr float RowZ(int row) { return -6.6f - 4.05f * static_cast<float>(row); }

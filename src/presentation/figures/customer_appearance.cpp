@@ -27,6 +27,8 @@ constexpr float kFloatySpeed = 1.8f;
 constexpr TimeSpan kLongestFrame(0.4);
 // This far from the exit, a figure begins to shrink away.
 constexpr float kVanishingDistance = 0.6f;
+// In a queue or a line people stand closer than they like to walk.
+constexpr float kRadiusInLine = 0.3f;
 
 bool IsTimedWalk(CustomerState state) {
     using enum CustomerState;
@@ -38,16 +40,23 @@ bool IsTimedWalk(CustomerState state) {
 void CustomerAppearance::SetDestination(CustomerDestination destination) {
     CatchUp();
     WalkTo(PointOf(destination));
+    MakeRoomFor(destination);
 }
 
 void CustomerAppearance::PlaceAt(CustomerDestination destination) {
     Ref<Object> point = goingTo = PointOf(destination);
     agent->Warp(point->Position());
     GetObject()->SetRotation(point->Rotation());
+    MakeRoomFor(destination);
 }
 
 void CustomerAppearance::StepUpTo(Ref<Object> place) {
     if (place != goingTo) WalkTo(place);
+}
+
+void CustomerAppearance::MakeRoomFor(CustomerDestination destination) {
+    bool queueing = destination == CustomerDestination::Queue || inLineAt;
+    agent->radius = queueing ? kRadiusInLine : roomy;
 }
 
 void CustomerAppearance::WalkTo(Ref<Object> point) {
@@ -92,6 +101,7 @@ void CustomerAppearance::OnArrested() {
 void CustomerAppearance::OnCreate() {
     view = GetInParent<StoreAppearance>();
     agent = Get<NavigationAgent>();
+    roomy = agent->radius;
     walkedUntil = view->GetStore()->Now();
     figure = Instantiate(Random().Pick(customerModels), GetObject())->Get<Figure>();
 }

@@ -70,6 +70,7 @@ private:
     void FinishArrest(double reward);
 
     void WalkTo(Ref<Object> point);
+    void MakeRoomFor(CustomerDestination destination);
     Ref<Object> PointOf(CustomerDestination destination);
     Ref<ItemAppearance> WantedItem() const;
     Ref<Object> QueuePoint();
@@ -81,6 +82,8 @@ private:
     Ref<Figure> figure;
     Ref<TillAppearance> inLineAt;
     Ref<Object> goingTo;
+    // The room the figure wants about it, but in a queue.
+    float roomy = 0;
     // The game time up to which the figure has walked.
     DateTime walkedUntil;
     bool arrested = false;
