@@ -182,31 +182,29 @@ TEST_P(SignLayoutTest, NoSignIsCutOffOrLiesOnAnotherWhateverTheSums) {
     Check("last_rows");
 }
 
-// Only the first two items are on sale, so that many wait by the tills for one that sells what they want.
-TEST_P(SignLayoutTest, ThoseWhoWaitInLineCoverNoSignAndNoTill) {
+// One till, and more customers than it can serve: its queue fills and the rest wait in line for a place.
+TEST_P(SignLayoutTest, ThoseWhoWaitStandApartAndCoverNoSignAndNoTill) {
     options.size = GetParam();
     Launch();
     Store& store = GetStore();
-    store.SetStoreMoney(1e100);
-    for (int row = 1; row < kTillsPerStore; ++row) {
-        store.Items()[row]->Unlock();
-        store.Tills()[row]->Unlock();
-        store.Tills()[row]->SetItem(store.Items()[row % 2]);
-    }
-    for (int customer = 0; customer < 60; ++customer, Skim(0.5)) store.GetCustomers()->CreateCustomer();
+    for (int customer = 0; customer < 30; ++customer, Skim(1.5)) store.GetCustomers()->CreateCustomer();
     Signs signs = Check("waiting");
-    int seen = 0;
+    std::vector<Vec3> standing;
+    int waiting = 0;
     for (const auto& figure : View().GetObject()->GetAllInChildren<CustomerAppearance>()) {
-        if (figure->customer->CurrentState() != Customer::State::Waiting || figure->Agent()->IsWalking()) continue;
+        Customer::State state = figure->customer->CurrentState();
+        bool queueing = state == Customer::State::Queueing || state == Customer::State::WaitingToBeServed;
+        if (!(queueing || state == Customer::State::Waiting) || figure->Agent()->IsWalking()) continue;
+        Vec3 at = figure->GetObject()->Position();
+        for (Vec3 other : standing) EXPECT_GT(glm::distance(at, other), 0.5f) << "two who wait stand in a huddle";
+        standing.push_back(at);
+        if (queueing) continue;
+        ++waiting;
         Rect body = Drawn(figure->GetObject());
-        if (body.min.y < 100 * Canvas::ScreenDensity()) continue;
-        ++seen;
-        for (const auto& [path, place] : signs)
-            EXPECT_FALSE(body.Overlaps(place)) << "one who waits covers " << path << fmt::format(" DBG {} {} {} {} vs {} {} {} {} at {} {}", body.min.x, body.min.y, body.max.x, body.max.y, place.min.x, place.min.y, place.max.x, place.max.y, figure->GetObject()->Position().x, figure->GetObject()->Position().z) << fmt::format(" dest {} {} {} rem {} speed {}", static_cast<int>(figure->customer->CurrentDestination()), figure->Agent()->Destination().x, figure->Agent()->Destination().z, figure->Agent()->RemainingDistance(), figure->Agent()->Speed());
-        for (const auto& till : View().Tills())
-            EXPECT_FALSE(body.Overlaps(Drawn(till->tillModel))) << "one who waits covers " << till->GetObject()->Path();
+        for (const auto& [path, place] : signs) EXPECT_FALSE(body.Overlaps(place)) << "one who waits covers " << path;
+        EXPECT_FALSE(body.Overlaps(Drawn(View().Tills()[0]->tillModel))) << "one who waits covers the till";
     }
-    EXPECT_GE(seen, 6);
+    EXPECT_GE(waiting, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignLayoutTest, testing::Values(Size(540, 960), Size(360, 800), Size(768, 1024)));

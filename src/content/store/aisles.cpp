@@ -20,7 +20,8 @@ constexpr float kCashierX = 0.25f;
 constexpr float kMatX = -3.3f;
 const Vec2 kMatSize{4, 1.8f};
 constexpr int kQueuePlaces = 6;
-constexpr int kLinePlaces = kQueuePlaces;
+// The line stops short of the counter.
+constexpr int kLinePlaces = kQueuePlaces - 1;
 
 // People turn a little towards the viewer, so that their faces show.
 Ref<Object> Spot(Ref<Object> parent, std::string name, Vec3 position, float heading) {

@@ -45,7 +45,7 @@ void TillAppearance::MoveLineUp() {
 }
 
 Ref<Object> TillAppearance::LinePlace(size_t index) const {
-    return line->Child(static_cast<int>(std::min<size_t>(index, line->ChildCount() - 1)));
+    return std::cmp_less(index, line->ChildCount()) ? line->Child(static_cast<int>(index)) : wait;
 }
 
 void TillAppearance::TapQueue() {

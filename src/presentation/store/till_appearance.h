@@ -26,7 +26,7 @@ public:
     // Its children are the places in the queue, front first and in one file.
     Ref<Object> queue;
     // Its children are where those stand whom the queue has no place for, nearest the queue first. Each keeps a place
-    // and moves up as those ahead of them go; any beyond the last place wait there too.
+    // and moves up as those ahead of them go; any beyond the last place wait at `wait`.
     Ref<Object> line;
     Ref<ParticleEffect> cashManager;
     Ref<ParticleEffect> cashPlayer;
