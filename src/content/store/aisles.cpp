@@ -19,9 +19,7 @@ constexpr float kCounterX = -0.75f;
 constexpr float kCashierX = 0.25f;
 constexpr float kMatX = -3.3f;
 const Vec2 kMatSize{4, 1.8f};
-constexpr int kQueuePlaces = 6;
-// The line stops short of the counter.
-constexpr int kLinePlaces = kQueuePlaces - 1;
+constexpr int kLinePlaces = 3;
 
 // People turn a little towards the viewer, so that their faces show.
 Ref<Object> Spot(Ref<Object> parent, std::string name, Vec3 position, float heading) {
@@ -45,14 +43,15 @@ void BuildQueue(TillAppearance& till) {
     till.queueModel = GroundProp(root, "queue", fittings::QueueMat(kMatSize), {kMatX, 0.015f, 0});
     Tappable(till.queueModel->GetObject(), Bounds::Standing({kMatSize.x, 0.9f, kMatSize.y}));
     till.queue = Object::Create("places", root);
-    // The queue stands in one file along the far side of the mat. Those it cannot take yet line up from its end back
-    // along the near side, low enough that the far file's faces show above their heads.
+    // The queue stands in two lanes, staggered so that those in the far one show between those in the near one. As
+    // the places swap in pairs after each sale, only the lane whose front customer has gone moves up.
     for (int place = 0; place < kQueuePlaces; ++place)
-        Spot(till.queue, "place", {QueueX(place) - kTillX, 0, 0.35f}, 128);
+        Spot(till.queue, "place", {QueueX(place) - kTillX, 0, place % 2 == 0 ? -0.65f : 0.55f}, 140);
+    // Those the queue cannot take yet stand in one file behind it, from the end of the mat towards the stall but short
+    // of where people browse; any more wait to the near side of that file.
     till.line = Object::Create("line", root);
-    for (int place = 0; place < kLinePlaces; ++place)
-        Spot(till.line, "place", {QueueX(kQueuePlaces - 1 - place) - kTillX, 0, -0.55f}, 232);
-    till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.4f}, 140);
+    for (int place = 0; place < kLinePlaces; ++place) Spot(till.line, "place", {LineX(place) - kTillX, 0, 0.15f}, 140);
+    till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.6f}, 140);
     till.barrier = FixedProp(root, "barrier", fittings::RopeBarrier(), {kMatX, 0, 0})->GetObject();
 }
 

@@ -21,6 +21,10 @@ void TillAppearance::Open() const {
     if (till->Unlocked()) Singleton::Get<UI>()->OpenTillDetails(till);
 }
 
+void TillAppearance::ShiftQueue() {
+    for (int index = 0; index < queue->ChildCount() - 1; index += 2) queue->Child(index + 1)->SetSiblingIndex(index);
+}
+
 Ref<Object> TillAppearance::PlaceInLine(Ref<CustomerAppearance> figure) {
     auto found = std::ranges::find(waiting, figure);
     if (found == waiting.end()) found = waiting.insert(found, figure);

@@ -23,7 +23,7 @@ public:
     Ref<Object> cashier;
     Ref<Object> barrier;
     Ref<Figure> cashierFigure;
-    // Its children are the places in the queue, front first and in one file.
+    // Its children are the places in the queue, front first and two abreast.
     Ref<Object> queue;
     // Its children are where those stand whom the queue has no place for, nearest the queue first. Each keeps a place
     // and moves up as those ahead of them go; any beyond the last place wait at `wait`.
@@ -42,6 +42,8 @@ public:
     void OnBigUpgrade() override { upgradeEffect->Play(); }
     void OnManagerCollect() override { cashManager->Play(); }
     void OnPlayerCollect() { cashPlayer->Play(); }
+    // Swaps the places in pairs, so that only the lane that has lost its front customer moves up.
+    void ShiftQueue() override;
     // Where the figure is to stand in the line, which it joins at the back if it is not in it yet.
     Ref<Object> PlaceInLine(Ref<CustomerAppearance> figure);
 

@@ -69,7 +69,7 @@ TEST_F(StoreViewTest, OnePileOfCashShowsForTheOrdersInTheTill) {
     }
 }
 
-TEST_F(StoreViewTest, TapsHurryTheNextCustomerAndTheSaleAndTheQueueMovesUp) {
+TEST_F(StoreViewTest, TapsHurryTheNextCustomerAndTheSaleAndOnlyOneLaneMovesUp) {
     Tap(OnScreen(grocer.view->entrance->GetObject()));
     EXPECT_EQ(customers->CustomersCreated(), 1);
     EXPECT_GT(grocer.view->entrance->whiteness, 0.5f);
@@ -87,8 +87,8 @@ TEST_F(StoreViewTest, TapsHurryTheNextCustomerAndTheSaleAndTheQueueMovesUp) {
     Tap(OnScreen(grocer.tills[0]->queueModel->GetObject()));
     EXPECT_EQ(TillAt(0)->CustomersServed(), 1);
     Run(4);
-    EXPECT_LT(glm::distance(standing(0), first), 0.05f);
-    EXPECT_LT(glm::distance(standing(1), second), 0.05f);
+    EXPECT_LT(glm::distance(standing(0), second), 0.05f);
+    EXPECT_LT(glm::distance(standing(1), first), 0.05f);
 }
 
 TEST_F(StoreViewTest, AStandOpensItsOfferAndThenCountsItDown) {
