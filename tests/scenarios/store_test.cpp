@@ -1,10 +1,15 @@
 #include "engine/navigation/navigation_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sight.h"
+#include "presentation/figures/customer_appearance.h"
+#include "presentation/overlays/staff_huds.h"
 #include "presentation/store/store_appearance.h"
 #include "presentation/store/till_appearance.h"
 #include "scenarios/scenario.h"
 #include "simulation/business.h"
+#include "simulation/customers/customer.h"
 #include "simulation/customers/customers.h"
 #include "simulation/store/item.h"
 #include "simulation/store/manager.h"
@@ -80,10 +85,12 @@ protected:
     // Bubbles travel with their people, and may pass behind anything.
     static bool Travels(Ref<Object> object) { return object->GetInParent<NavigationAgent>() != nullptr; }
 
-    void Check(const std::string& name) {
+    using Signs = std::vector<std::pair<std::string, Rect>>;
+
+    Signs Check(const std::string& name) {
         Skim(0.6);
         Picture(fmt::format("store_{}_{}", name, GetParam().x));
-        std::vector<std::pair<std::string, Rect>> signs;
+        Signs signs;
         for (const auto& canvas : View().GetObject()->GetAllInChildren<Canvas>()) {
             if (Travels(canvas->GetObject())) continue;
             Rect rect = canvas->Get<Element>()->ScreenRect();
@@ -99,6 +106,39 @@ protected:
             if (!text.object->IsUnder(View().GetObject()) || Travels(text.object)) continue;
             EXPECT_GE(text.pixelSize, 13.9f * Canvas::ScreenDensity()) << text.text;
         }
+        return signs;
+    }
+
+    // The manager's takings go with him on his rounds, from beside the vault to beside each till, and must pass clear
+    // of the signs that stay.
+    void FollowManager(const Signs& signs) {
+        Ref<NavigationAgent> manager = View().ManagerAgent();
+        auto bubble = View().GetObject()->GetInChildren<ManagerHud>()->Get<Element>();
+        Vec3 home = View().ManagerInitialPosition();
+        for (int till = 0; till < kTillsPerStore; ++till) {
+            Vec3 stop = View().TillPosition(till) + Vec3(1.5f, 0, 0);
+            for (float part = 0; part <= 1; part += 0.1f) {
+                manager->Warp(Lerp(home, stop, part));
+                Skim(0.05);
+                driver->Picture();  // Signs in the world are laid out as they are drawn.
+                Rect rect = bubble->ScreenRect();
+                for (const auto& [path, place] : signs)
+                    ASSERT_FALSE(rect.Overlaps(place))
+                        << "on the way to till " << till << ", at " << part << ": " << path;
+            }
+        }
+    }
+
+    // Where a thing is drawn, by the box round its models.
+    static Rect Drawn(Ref<Object> object) {
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const auto& model : object->GetAllInChildren<MeshRenderer>()) {
+            for (Vec3 corner : model->WorldBounds().Corners()) {
+                Vec2 point(Camera::Main()->ToScreen(corner));
+                rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+            }
+        }
+        return rect;
     }
 
 private:
@@ -133,12 +173,38 @@ TEST_P(SignLayoutTest, NoSignIsCutOffOrLiesOnAnotherWhateverTheSums) {
     }
     store.DoActivateRewardedVideoBonus();
     store.GetCustomers()->DoRunMarketingCampaign();
-    Check("rich");
+    Signs rich = Check("rich");
     EXPECT_TRUE(CanRead("$999.99aa"));
+    FollowManager(rich);
 
     Vec2 screen(GetParam());
     Drag(screen * Vec2(0.35f, 0.8f), screen * Vec2(0.35f, 0.3f));
     Check("last_rows");
+}
+
+// One till, and more customers than it can serve: its queue fills and the rest wait in line for a place.
+TEST_P(SignLayoutTest, ThoseWhoWaitStandApartAndCoverNoSignAndNoTill) {
+    options.size = GetParam();
+    Launch();
+    Store& store = GetStore();
+    for (int customer = 0; customer < 30; ++customer, Skim(1.5)) store.GetCustomers()->CreateCustomer();
+    Signs signs = Check("waiting");
+    std::vector<Vec3> standing;
+    int waiting = 0;
+    for (const auto& figure : View().GetObject()->GetAllInChildren<CustomerAppearance>()) {
+        Customer::State state = figure->customer->CurrentState();
+        bool queueing = state == Customer::State::Queueing || state == Customer::State::WaitingToBeServed;
+        if (!(queueing || state == Customer::State::Waiting) || figure->Agent()->IsWalking()) continue;
+        Vec3 at = figure->GetObject()->Position();
+        for (Vec3 other : standing) EXPECT_GT(glm::distance(at, other), 0.5f) << "two who wait stand in a huddle";
+        standing.push_back(at);
+        if (queueing) continue;
+        ++waiting;
+        Rect body = Drawn(figure->GetObject());
+        for (const auto& [path, place] : signs) EXPECT_FALSE(body.Overlaps(place)) << "one who waits covers " << path;
+        EXPECT_FALSE(body.Overlaps(Drawn(View().Tills()[0]->tillModel))) << "one who waits covers the till";
+    }
+    EXPECT_GE(waiting, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignLayoutTest, testing::Values(Size(540, 960), Size(360, 800), Size(768, 1024)));

@@ -5,8 +5,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/visuals/colors.h"
 #include "presentation/figures/customer_appearance.h"
+#include "presentation/hud/currency_text.h"
+#include "presentation/hud/ui.h"
 #include "presentation/map/map_camera.h"
 #include "presentation/map/map_ui.h"
+#include "presentation/overlays/till_overlay_ui.h"
 #include "presentation/scenery/fauna.h"
 #include "scenarios/scenario.h"
 #include "simulation/business.h"
@@ -31,6 +34,21 @@ protected:
     void Choose(Ref<Store> store) {
         if (Map()->Location() != store->Location()) Tap("row/next");
         Tap(store->StoreData().Id());
+    }
+
+    // The banknote that goes with each currency, wherever money is shown.
+    static SpriteRef NoteOf(const std::string& currency) {
+        static const std::map<std::string, std::string> notes{{"$", "💵"}, {"€", "💶"}, {"£", "💷"}, {"¥", "💴"}};
+        return EmojiSprite(notes.at(currency));
+    }
+
+    // On the display, and on the tills that are open.
+    static void ExpectNotesOf(const Store& store) {
+        EXPECT_EQ(Singleton::Get<UI>()->moneyIcon->GetSprite(), NoteOf(store.Currency()));
+        for (const auto& till : store.Appearance()->GetObject()->GetAllInChildren<TillOverlayUI>()) {
+            if (till->collect->GetObject()->IsActiveInScene())
+                EXPECT_EQ(till->money->icon->GetSprite(), NoteOf(store.Currency()));
+        }
     }
 
     void Arrive() {
@@ -74,6 +92,7 @@ TEST_F(Travel, EveryStoreIsUnlockedAndVisited) {
         SCOPED_TRACE(store->StoreData()->storeName);
         Afford(index);
         OpenMap();
+        EXPECT_EQ(Map()->moneyIcon->GetSprite(), NoteOf(Map()->Location()->currency));
         Choose(store);
         EXPECT_TRUE(CanRead("Are you sure you want to unlock the " + store->StoreData()->storeName));
         Tap("Unlock");
@@ -84,6 +103,7 @@ TEST_F(Travel, EveryStoreIsUnlockedAndVisited) {
         Picture("store-" + store->StoreData().Id());
 
         EXPECT_EQ(GetBusiness()->CurrentStore(), store);
+        ExpectNotesOf(*store);
         for (const auto& other : GetBusiness()->Stores())
             EXPECT_EQ(static_cast<bool>(other->Appearance()), other->Location() == store->Location());
         EXPECT_EQ(GetFog().color, Singleton::Get<Colors>()->Get("fog"));

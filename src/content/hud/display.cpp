@@ -25,6 +25,7 @@ void Opens(Ref<Button> button, Ref<UI> ui, void (UI::*opener)()) {
 void AddTopLine(Ref<UI> ui, Ref<Object> parent) {
     auto [line, money, gems] = TopBar(parent);
     ui->money = money.amount->GetObject()->Add<CurrencyText>();
+    ui->money->icon = money.icon;
     ui->moneyIcon = money.icon;
     ui->gems = gems.amount->GetObject()->Add<CurrencyText>();
     ui->gemIcon = gems.icon;

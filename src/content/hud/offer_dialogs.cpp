@@ -68,7 +68,7 @@ Ref<WelcomeBackUI> WelcomeBackDialog(Ref<Object> parent) {
     welcome->minTime = kShortestAbsence;
     welcome->messageBox = box;
 
-    Emblem(dialog.body, "💵");
+    welcome->note = Emblem(dialog.body, "💵");
     welcome->awayText = Label(dialog.body, "", theme::Ink(26, anchor::centre));
     box->title = dialog.title;
     box->content = Label(Card(dialog.body), "", theme::Prose());

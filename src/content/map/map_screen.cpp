@@ -41,6 +41,7 @@ Ref<Object> Entries(Ref<Object> container) {
 void AddTopBar(Ref<Object> controls, Ref<MapUI> map) {
     auto counters = TopBar(controls);
     map->money = counters.money.amount;
+    map->moneyIcon = counters.money.icon;
     map->gems = counters.gems.amount->GetObject()->Add<CurrencyText>();
     map->shopButtons = {counters.money.more->GetObject(), counters.gems.more->GetObject()};
     counters.gems.more->onClick.Add(map, [] { Port<IShopUI>().Open("gems", nullptr); });

@@ -128,7 +128,8 @@ Ref<Object> StarterPackEntry(Ref<Object> parent) {
     entry->spawn = Spawn(Icon(gems, "💎", 48)->GetObject(), "💎");
     entry->gems = Label(gems, "", theme::Ink(22, anchor::centre));
     Label(gems, "gems", theme::Soft(14, anchor::centre));
-    entry->moneySpawn = Spawn(Icon(cash, "💵", 48)->GetObject(), "💵");
+    entry->cashIcon = Icon(cash, "💵", 48);
+    entry->moneySpawn = Spawn(entry->cashIcon->GetObject(), "💵");
     entry->cash = Label(cash, "", theme::Ink(22, anchor::centre, theme::gain));
     Label(cash, "instant cash", theme::Soft(14, anchor::centre));
     entry->boost.icon = Icon(boost, "", 48);

@@ -55,6 +55,7 @@ void AddCounters(Ref<Object> root, Ref<ShopUI> shop) {
     auto bar = TopBar(root);
     auto purse = bar.row->Add<Purse>();
     purse->money = bar.money.amount->GetObject()->Add<CurrencyText>();
+    purse->money->icon = bar.money.icon;
     purse->gems = bar.gems.amount->GetObject()->Add<CurrencyText>();
     bar.money.more->onClick.Add(shop, [shop] { shop->Open("money", shop->GetStore()); });
     bar.gems.more->onClick.Add(shop, [shop] { shop->Open("gems", shop->GetStore()); });

@@ -19,7 +19,7 @@ constexpr float kCounterX = -0.75f;
 constexpr float kCashierX = 0.25f;
 constexpr float kMatX = -3.3f;
 const Vec2 kMatSize{4, 1.8f};
-constexpr int kQueuePlaces = 6;
+constexpr int kLinePlaces = 3;
 
 // People turn a little towards the viewer, so that their faces show.
 Ref<Object> Spot(Ref<Object> parent, std::string name, Vec3 position, float heading) {
@@ -43,12 +43,15 @@ void BuildQueue(TillAppearance& till) {
     till.queueModel = GroundProp(root, "queue", fittings::QueueMat(kMatSize), {kMatX, 0.015f, 0});
     Tappable(till.queueModel->GetObject(), Bounds::Standing({kMatSize.x, 0.9f, kMatSize.y}));
     till.queue = Object::Create("places", root);
-    // The two lanes are staggered, so that those in the far one show between those in the near one.
-    for (int place = 0; place < kQueuePlaces; ++place) {
-        float x = QueueX(place) - kTillX;
-        Spot(till.queue, "place", {x, 0, place % 2 == 0 ? -0.55f : 0.4f}, 128);
-    }
-    till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.4f}, 140);
+    // The queue stands in two lanes, staggered so that those in the far one show between those in the near one. As
+    // the places swap in pairs after each sale, only the lane whose front customer has gone moves up.
+    for (int place = 0; place < kQueuePlaces; ++place)
+        Spot(till.queue, "place", {QueueX(place) - kTillX, 0, place % 2 == 0 ? -0.65f : 0.55f}, 140);
+    // Those the queue cannot take yet stand in one file behind it, from the end of the mat towards the stall but short
+    // of where people browse; any more wait to the near side of that file.
+    till.line = Object::Create("line", root);
+    for (int place = 0; place < kLinePlaces; ++place) Spot(till.line, "place", {LineX(place) - kTillX, 0, 0.15f}, 140);
+    till.wait = Spot(root, "wait", {kWaitX - kTillX, 0, -0.6f}, 140);
     till.barrier = FixedProp(root, "barrier", fittings::RopeBarrier(), {kMatX, 0, 0})->GetObject();
 }
 
@@ -119,9 +122,9 @@ Ref<ManagerAppearance> BuildManager(Ref<Object> store) {
     auto manager = root->Add<ManagerAppearance>();
     OpensOnTap(Furniture(root, "vault", fittings::Vault())->GetObject(), Bounds::Standing({2, 2, 1.3f}), manager);
     manager->vaultEffect = Effect(root, "banked", effects::CoinFountain(8), {0, 1.4f, -0.8f});
-    signs::ManagerOverlay(root, {0, 0, -1.5f});
+    signs::ManagerOverlay(root, {-2.05f, 0, -0.2f});
 
-    auto walker = Spot(root, "walker", {-1.6f, 0, -0.5f}, 140);
+    auto walker = Spot(root, "walker", {0.4f, 0, -1.45f}, 165);
     walker->Add<NavigationAgent>();
     manager->figure = Person(walker, ManagerLook());
     manager->takings = Share(fittings::MoneyBag().Scaled(0.6f).Turned(0, 180, 0).At(0, -0.1f, 0.05f));

@@ -20,10 +20,12 @@ inline constexpr float kStorePitch = 51;
 
 inline constexpr float kStallX = -4.85f;
 inline constexpr float kTillX = 4;
-// Where customers stand in a row: at the stall, waiting for a place in the queue, and in the queue.
+// Where customers stand in a row: at the stall, in the queue, in the line behind it, and waiting for a place in that.
 inline constexpr float kBrowseX = kStallX + 1.85f;
-inline constexpr float kWaitX = kTillX - 5.75f;
-constexpr float QueueX(int place) { return kTillX - 1.7f - 0.66f * static_cast<float>(place); }
+inline constexpr int kQueuePlaces = 6;
+constexpr float QueueX(int place) { return kTillX - 1.75f - 0.55f * static_cast<float>(place); }
+constexpr float LineX(int place) { return QueueX(kQueuePlaces - 1) - 0.66f * static_cast<float>(place + 1); }
+inline constexpr float kWaitX = kTillX - 5.5f;
 
 constexpr float RowZ(int row) { return -6.6f - 4.05f * static_cast<float>(row); }
 

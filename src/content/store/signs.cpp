@@ -84,8 +84,9 @@ Ref<TillOverlayUI> TillOverlay(Ref<Object> parent, Vec3 position) {
     // Wide enough for the longest sum, so that it stays still under a tapping finger.
     Place(button).Width(126);
     overlay->collectImage = button->Get<Image>();
-    Icon(button, "💵", 20);
+    auto note = Icon(button, "💵", 20);
     overlay->money = MoneyLabel(button, kTextSize);
+    overlay->money->icon = note;
     return overlay;
 }
 

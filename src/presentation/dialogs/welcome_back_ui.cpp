@@ -1,6 +1,7 @@
 #include "presentation/dialogs/welcome_back_ui.h"
 
 #include "framework/text/time_span_extension.h"
+#include "presentation/hud/money_icon.h"
 #include "simulation/business.h"
 #include "simulation/money_formatter.h"
 #include "simulation/ports/advertising.h"
@@ -30,6 +31,7 @@ Routine WelcomeBackUI::Show(double earned, TimeSpan away) {
     while (Restriction::Blocks(messageBox->GetObject())) co_await NextFrame();
     messageBox->Show();
     awayText->SetValue("You were away for " + ToPrettyString(away));
+    ShowMoneyIcon(*note, VisitedStore().Currency());
     messageBox->SetContent(
         FormatMoney("Your Stores in {0} made {1}{2:$} while you were gone."
                     "\n\nWatch a video for <color=green>Double Earnings</color> (+{1}{3:$})",

@@ -13,6 +13,8 @@ public:
     // Its first button closes it and its second shows the video.
     Ref<MessageBox> messageBox;
     Ref<Text> awayText;
+    // A note of the currency that was earned.
+    Ref<SpriteGraphic> note;
 
     // Does nothing while an earlier return is shown, or waits to be. One that waits is dropped when the player travels.
     void WelcomeBack(double earned, TimeSpan away);

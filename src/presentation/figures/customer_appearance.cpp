@@ -27,6 +27,8 @@ constexpr float kFloatySpeed = 1.8f;
 constexpr TimeSpan kLongestFrame(0.4);
 // This far from the exit, a figure begins to shrink away.
 constexpr float kVanishingDistance = 0.6f;
+// In a queue or a line people stand closer than they like to walk.
+constexpr float kRadiusInLine = 0.3f;
 
 bool IsTimedWalk(CustomerState state) {
     using enum CustomerState;
@@ -37,14 +39,29 @@ bool IsTimedWalk(CustomerState state) {
 
 void CustomerAppearance::SetDestination(CustomerDestination destination) {
     CatchUp();
-    Ref<Object> point = PointOf(destination);
-    agent->SetDestination(point->Position(), point->Rotation() * kForward);
+    WalkTo(PointOf(destination));
+    MakeRoomFor(destination);
 }
 
 void CustomerAppearance::PlaceAt(CustomerDestination destination) {
-    Ref<Object> point = PointOf(destination);
+    Ref<Object> point = goingTo = PointOf(destination);
     agent->Warp(point->Position());
     GetObject()->SetRotation(point->Rotation());
+    MakeRoomFor(destination);
+}
+
+void CustomerAppearance::StepUpTo(Ref<Object> place) {
+    if (place != goingTo) WalkTo(place);
+}
+
+void CustomerAppearance::MakeRoomFor(CustomerDestination destination) {
+    bool queueing = destination == CustomerDestination::Queue || inLineAt;
+    agent->radius = queueing ? kRadiusInLine : roomy;
+}
+
+void CustomerAppearance::WalkTo(Ref<Object> point) {
+    goingTo = point;
+    agent->SetDestination(point->Position(), point->Rotation() * kForward);
 }
 
 void CustomerAppearance::Browse() { agent->SetSpeed(static_cast<float>(customer->data->Speed())); }
@@ -84,6 +101,7 @@ void CustomerAppearance::OnArrested() {
 void CustomerAppearance::OnCreate() {
     view = GetInParent<StoreAppearance>();
     agent = Get<NavigationAgent>();
+    roomy = agent->radius;
     walkedUntil = view->GetStore()->Now();
     figure = Instantiate(Random().Pick(customerModels), GetObject())->Get<Figure>();
 }
@@ -152,7 +170,8 @@ void CustomerAppearance::FinishArrest(double reward) {
     customer->GetObject()->Destroy();
 }
 
-Ref<Object> CustomerAppearance::PointOf(CustomerDestination destination) const {
+Ref<Object> CustomerAppearance::PointOf(CustomerDestination destination) {
+    inLineAt = nullptr;
     switch (destination) {
         case CustomerDestination::Browse:
             return Random().Pick(Random().Pick(view->Items())->browsePoints);
@@ -161,8 +180,9 @@ Ref<Object> CustomerAppearance::PointOf(CustomerDestination destination) const {
         case CustomerDestination::Item:
             return Random().Pick(WantedItem()->browsePoints);
         case CustomerDestination::Till:
+            return TillToWaitBy()->wait;
         case CustomerDestination::Wait:
-            return WaitPoint();
+            return JoinLine(TillToWaitBy());
         case CustomerDestination::Exit:
             return view->exit;
         case CustomerDestination::Spawn:
@@ -176,21 +196,27 @@ Ref<ItemAppearance> CustomerAppearance::WantedItem() const {
     return view->Items()[customer->item->Index() % view->Items().size()];
 }
 
-Ref<Object> CustomerAppearance::QueuePoint() const {
-    if (!customer->GetTill()) return WaitPoint();
-    const TillAppearance& till = *view->Tills()[customer->GetTill()->Index()];
-    Ref<Object> place = till.queue->Child(customer->GetObject()->SiblingIndex());
-    return place ? place : till.wait;
+// One beyond the places of the queue waits in the till's line.
+Ref<Object> CustomerAppearance::QueuePoint() {
+    if (!customer->GetTill()) return JoinLine(TillToWaitBy());
+    Ref<TillAppearance> till = view->Tills()[customer->GetTill()->Index()];
+    Ref<Object> place = till->queue->Child(customer->GetObject()->SiblingIndex());
+    return place ? place : JoinLine(till);
 }
 
-// By the till the customer has chosen; or else by one that sells the item; or else by any.
-Ref<Object> CustomerAppearance::WaitPoint() const {
-    if (customer->TargetTill()) return view->Tills()[customer->TargetTill()->Index()]->wait;
+Ref<Object> CustomerAppearance::JoinLine(Ref<TillAppearance> till) {
+    inLineAt = till;
+    return till->PlaceInLine(this);
+}
+
+// The till the customer has chosen; or else one that sells the item; or else any.
+Ref<TillAppearance> CustomerAppearance::TillToWaitBy() const {
+    if (customer->TargetTill()) return view->Tills()[customer->TargetTill()->Index()];
     auto selling = view->Tills();
     std::erase_if(selling, [this](const auto& till) {
         return !till->GetTill()->Unlocked() || till->GetTill()->GetItem() != customer->item;
     });
-    return Random().Pick(selling.empty() ? view->Tills() : selling)->wait;
+    return Random().Pick(selling.empty() ? view->Tills() : selling);
 }
 
 }  // namespace vestiq

@@ -14,6 +14,7 @@ namespace vestiq {
 class Figure;
 class ItemAppearance;
 class StoreAppearance;
+class TillAppearance;
 
 // A customer's figure, under a store view. It shows what the simulation decides, but for a thief's arrest, which a tap
 // starts.
@@ -51,6 +52,11 @@ public:
     // Pays the reward, once, and whirls the thief away.
     void OnArrested() override;
 
+    // Whether the figure waits in the line of that till, for want of a place in a queue.
+    bool IsInLineAt(const TillAppearance& till) const { return inLineAt.Pointer() == &till; }
+    // Walks to a place further up the line, unless it is going there already.
+    void StepUpTo(Ref<Object> place);
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -63,14 +69,21 @@ private:
     void PlayHere(const Template& effect) const;
     void FinishArrest(double reward);
 
-    Ref<Object> PointOf(CustomerDestination destination) const;
+    void WalkTo(Ref<Object> point);
+    void MakeRoomFor(CustomerDestination destination);
+    Ref<Object> PointOf(CustomerDestination destination);
     Ref<ItemAppearance> WantedItem() const;
-    Ref<Object> QueuePoint() const;
-    Ref<Object> WaitPoint() const;
+    Ref<Object> QueuePoint();
+    Ref<Object> JoinLine(Ref<TillAppearance> till);
+    Ref<TillAppearance> TillToWaitBy() const;
 
     Ref<StoreAppearance> view;
     Ref<NavigationAgent> agent;
     Ref<Figure> figure;
+    Ref<TillAppearance> inLineAt;
+    Ref<Object> goingTo;
+    // The room the figure wants about it, but in a queue.
+    float roomy = 0;
     // The game time up to which the figure has walked.
     DateTime walkedUntil;
     bool arrested = false;

@@ -1,6 +1,7 @@
 #include "presentation/hud/currency_text.h"
 
 #include "engine/core/frame_time.h"
+#include "presentation/hud/money_icon.h"
 #include "simulation/money_formatter.h"
 
 namespace vestiq {
@@ -26,6 +27,7 @@ void CurrencyText::SetCurrency(const std::string& value) {
     if (value == currency) return;
     currency = value;
     shown.reset();
+    if (icon) ShowMoneyIcon(*icon, currency);
 }
 
 void CurrencyText::OnLateUpdate() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 
 namespace vestiq {
@@ -10,6 +11,9 @@ namespace vestiq {
 // Makes the label on its object count up or down to each new amount, in real time. The first counts up from 0.
 class CurrencyText : public Component {
 public:
+    // The note beside the label, if any, which changes with the currency.
+    Ref<SpriteGraphic> icon;
+
     double Amount() const { return amount; }
     void SetAmount(double value);
     // The number that is shown now.

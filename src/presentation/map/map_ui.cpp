@@ -2,6 +2,7 @@
 
 #include "framework/visuals/scene_object_extensions.h"
 #include "presentation/hud/currency_text.h"
+#include "presentation/hud/money_icon.h"
 #include "presentation/map/map_camera.h"
 #include "presentation/map/store_button.h"
 #include "presentation/map/store_unlock_ui.h"
@@ -70,6 +71,7 @@ void MapUI::OnDisable() {
 void MapUI::OnUpdate() {
     auto business = Singleton::Get<Business>();
     money->SetValue(FormatMoney("{0}{1:$}", location->currency, business->GetMoney(location->currency)));
+    ShowMoneyIcon(*moneyIcon, location->currency);
     gems->SetCurrency("");
     gems->SetAmount(business->Gems());
     for (const auto& button : shopButtons) button->SetActive(Port<IOnboarding>().IsComplete(Lesson::UpgradeItem));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "presentation/map/map_location.h"
 
@@ -17,6 +18,7 @@ public:
     std::vector<Ref<MapLocation>> mapLocations;
     Ref<Text> title;
     Ref<Text> money;
+    Ref<SpriteGraphic> moneyIcon;
     Ref<CurrencyText> gems;
     // Its first child is the template of the entries.
     Ref<Object> container;

@@ -1,5 +1,6 @@
 #include "presentation/store/till_appearance.h"
 
+#include "presentation/figures/customer_appearance.h"
 #include "presentation/figures/figure.h"
 #include "presentation/hud/ui.h"
 #include "presentation/overlays/taps.h"
@@ -24,6 +25,12 @@ void TillAppearance::ShiftQueue() {
     for (int index = 0; index < queue->ChildCount() - 1; index += 2) queue->Child(index + 1)->SetSiblingIndex(index);
 }
 
+Ref<Object> TillAppearance::PlaceInLine(Ref<CustomerAppearance> figure) {
+    auto found = std::ranges::find(waiting, figure);
+    if (found == waiting.end()) found = waiting.insert(found, figure);
+    return LinePlace(found - waiting.begin());
+}
+
 void TillAppearance::OnUpdate() {
     bool open = till->Unlocked();
     queueModel->materials[0].color = open ? till->GetItem()->color : till->GetStore()->StoreData()->lockedColor;
@@ -32,6 +39,17 @@ void TillAppearance::OnUpdate() {
     cashierFigure->SetBusy(!till->SaleTimer().Finished());
     if (open && WasJustPressed(queueModel->GetObject())) TapQueue();
     ShowCash();
+    MoveLineUp();
+}
+
+// Those who have gone elsewhere leave the line, and the rest step up into the gaps.
+void TillAppearance::MoveLineUp() {
+    std::erase_if(waiting, [this](const auto& figure) { return !figure || !figure->IsInLineAt(*this); });
+    for (size_t index = 0; index < waiting.size(); ++index) waiting[index]->StepUpTo(LinePlace(index));
+}
+
+Ref<Object> TillAppearance::LinePlace(size_t index) const {
+    return std::cmp_less(index, line->ChildCount()) ? line->Child(static_cast<int>(index)) : wait;
 }
 
 void TillAppearance::TapQueue() {

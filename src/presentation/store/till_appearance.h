@@ -6,6 +6,7 @@
 
 namespace vestiq {
 
+class CustomerAppearance;
 class Figure;
 class Till;
 
@@ -24,6 +25,9 @@ public:
     Ref<Figure> cashierFigure;
     // Its children are the places in the queue, front first and two abreast.
     Ref<Object> queue;
+    // Its children are where those stand whom the queue has no place for, nearest the queue first. Each keeps a place
+    // and moves up as those ahead of them go; any beyond the last place wait at `wait`.
+    Ref<Object> line;
     Ref<ParticleEffect> cashManager;
     Ref<ParticleEffect> cashPlayer;
     Ref<ParticleEffect> upgradeEffect;
@@ -40,13 +44,18 @@ public:
     void OnPlayerCollect() { cashPlayer->Play(); }
     // Swaps the places in pairs, so that only the lane that has lost its front customer moves up.
     void ShiftQueue() override;
+    // Where the figure is to stand in the line, which it joins at the back if it is not in it yet.
+    Ref<Object> PlaceInLine(Ref<CustomerAppearance> figure);
 
 private:
     void OnUpdate() override;
     void TapQueue();
     void ShowCash();
+    void MoveLineUp();
+    Ref<Object> LinePlace(size_t index) const;
 
     Ref<Till> till;
+    std::vector<Ref<CustomerAppearance>> waiting;
 };
 
 }  // namespace vestiq

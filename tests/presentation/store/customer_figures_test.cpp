@@ -79,6 +79,42 @@ TEST_F(CustomerFiguresTest, PeopleWalkOnThroughTimeThatPassesWithoutFrames) {
               0.1f);
 }
 
+// With the queue full, the rest are sent to places of their own in a line, and move up when one ahead goes.
+TEST_F(CustomerFiguresTest, ThoseTheQueueCannotTakeLineUpAndMoveUp) {
+    Patch("store-balance", R"({"tillCapacity": {"b": 1}})");
+    Patch("items", R"({"saleTime": {"b": {"b": 500}}})");
+    Open(1);
+    CloseDoors();
+    RunUntil(Admit(), Customer::State::Queueing);
+    std::vector<Ref<Customer>> waiting{Admit(), Admit(), Admit()};
+    auto hasNoTill = [](const auto& customer) {
+        return customer->CurrentState() == Customer::State::TravellingToWait ||
+               customer->CurrentState() == Customer::State::Waiting;
+    };
+    // They arrive at different times, and would give up before the last came.
+    for (int frame = 0; frame < 3600 && !std::ranges::all_of(waiting, hasNoTill); ++frame) {
+        Step();
+        for (const auto& customer : waiting) customer->GetTimer("wait")->Stop();
+    }
+    ASSERT_TRUE(std::ranges::all_of(waiting, hasNoTill));
+
+    Ref<Object> line = grocer.tills[0]->line;
+    auto placeOf = [&](const Ref<Customer>& customer) {
+        Vec3 to = FigureOf(customer)->Agent()->Destination();
+        for (int place = 0; place < line->ChildCount(); ++place)
+            if (glm::distance(to, line->Child(place)->Position()) < 0.05f) return place;
+        return -1;
+    };
+    std::ranges::sort(waiting, {}, placeOf);
+    for (int place = 0; place < 3; ++place) EXPECT_EQ(placeOf(waiting[place]), place);
+
+    waiting[0]->GetTimer("wait")->Start(0.1, "finished_waiting");
+    Run(0.5);
+    ASSERT_EQ(waiting[0]->CurrentState(), Customer::State::Leaving);
+    EXPECT_EQ(placeOf(waiting[1]), 0);
+    EXPECT_EQ(placeOf(waiting[2]), 1);
+}
+
 // Everything is open, there are more customers than tills, and thieves and VIPs come and go.
 TEST_F(CustomerFiguresTest, InABusyStoreNobodyWalksThroughFurnitureOverlapsInAQueueOrSticks) {
     constexpr float kStep = 0.1f;

@@ -1,9 +1,17 @@
 #include "tutorial_shop/shop/entries/instant_cash_button.h"
 
+#include "presentation/hud/money_icon.h"
+#include "simulation/store/store.h"
 #include "tutorial_shop/shop/entries/gem_offer_popup.h"
 #include "tutorial_shop/shop/shop_ui.h"
 
 namespace vestiq {
+
+// The wad is of the notes of the store's own currency.
+void InstantCashButton::OnUpdate() {
+    Show(amount, InstantCashText(Quantity()));
+    if (icon) ShowMoneyIcon(*icon, Panel().GetStore()->Currency());
+}
 
 void InstantCashButton::Buy() {
     GemOfferPopup::Open(popup, item, this, [this] { OnPurchase(); });

@@ -14,7 +14,7 @@ public:
 
 private:
     void Fill() override { OnUpdate(); }
-    void OnUpdate() override { Show(amount, InstantCashText(Quantity())); }
+    void OnUpdate() override;
     void Buy() override;
 };
 

@@ -1,6 +1,8 @@
 #include "tutorial_shop/shop/entries/starter_pack_button.h"
 
 #include "engine/core/culture.h"
+#include "presentation/hud/money_icon.h"
+#include "simulation/store/store.h"
 #include "tutorial_shop/shop/shop_ui.h"
 
 namespace vestiq {
@@ -14,6 +16,7 @@ void StarterPackButton::Fill() {
 void StarterPackButton::OnUpdate() {
     PaidEntry::OnUpdate();
     cash->SetValue(InstantCashText(item->FirstReward(ShopItem::RewardType::InstantCash).quantity));
+    ShowMoneyIcon(*cashIcon, Panel().GetStore()->Currency());
 }
 
 Routine StarterPackButton::Celebrate() {

@@ -10,6 +10,7 @@ class StarterPackButton : public PaidEntry {
 public:
     Ref<Text> gems;
     Ref<Text> cash;
+    Ref<SpriteGraphic> cashIcon;
     BoostView boost;
     Ref<Object> moneySpawn;
 
