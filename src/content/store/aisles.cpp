@@ -122,7 +122,7 @@ Ref<ManagerAppearance> BuildManager(Ref<Object> store) {
     auto manager = root->Add<ManagerAppearance>();
     OpensOnTap(Furniture(root, "vault", fittings::Vault())->GetObject(), Bounds::Standing({2, 2, 1.3f}), manager);
     manager->vaultEffect = Effect(root, "banked", effects::CoinFountain(8), {0, 1.4f, -0.8f});
-    signs::ManagerOverlay(root, {-2.05f, 0, -0.2f});
+    signs::ManagerOverlay(root, {-2.5f, 0, -0.2f});
 
     auto walker = Spot(root, "walker", {0.4f, 0, -1.45f}, 165);
     walker->Add<NavigationAgent>();
