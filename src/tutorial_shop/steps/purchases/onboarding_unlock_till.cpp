@@ -19,6 +19,7 @@ void OnboardingUnlockTill::Enter(State to, State /*from*/) {
     if (to == State::Intro) return FirstStore()->Tills()[1]->Unlocked() ? OnComplete() : PointAtTarget();
     Say(1);
     ShowLinked("arrow", false);
+    StandBack();
     StartRoutine(CompleteAfter(2));
 }
 
