@@ -191,14 +191,21 @@ TEST_F(Tutorial, BoostsOpenAtOnceAfterTheResearchPanelCloses) {
     EXPECT_EQ(GetBusiness()->Gems(), GetBusiness()->data->initialGems);
 }
 
+// Nor, if it takes the screen, while the player is tapping away.
 TEST_F(Tutorial, NoLessonBeginsUnderAFinger) {
     PlayUntil([] { return HasLearnt("money"); }, "the money");
-    Vec2 floor = Vec2(GetScreen().size) * Vec2(0.5f, 0.5f);
+    // Bare floor, by the second till.
+    Vec2 floor = Vec2(GetScreen().size) * Vec2(0.87f, 0.62f);
     driver->Down(0, floor);
     Run(5);
     EXPECT_EQ(RunningLesson(), "");
     driver->Up(0);
-    Run(0.2);
+    for (int tap = 0; tap < 10; ++tap) {
+        driver->Tap(floor);
+        Run(0.25);
+    }
+    EXPECT_EQ(RunningLesson(), "");
+    Run(0.5);
     EXPECT_EQ(RunningLesson(), "camera");
 }
 

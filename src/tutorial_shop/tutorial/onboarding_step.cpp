@@ -35,9 +35,12 @@ void OnboardingStep::OnComplete() {
     if (!deserializing) Singleton::Get<Analytics>()->OnCompleteOnboardingStep(*this);
 }
 
-// A lesson never begins under a finger, which would then find the screen changed when it lifts.
+// A lesson never begins under a finger, which would then find the screen changed when it lifts, and one that takes the
+// screen waits for a moment with no tap on its way.
 bool OnboardingStep::CanActivate() const {
-    return !Get<Restriction>()->Get() && !GetInput().PointerIsHeld() &&
+    bool takesScreen = Get<Restriction>()->flags & Restriction::OnboardingModal;
+    bool busy = takesScreen ? GetOnboarding()->IsPlayerBusy() : GetInput().PointerIsHeld();
+    return !Get<Restriction>()->Get() && !busy &&
            std::ranges::all_of(prerequisiteSteps, [](const auto& step) { return step->Complete(); }) &&
            GetOnboarding()->GetSecondsSinceLastStep() >= minSecondsSinceLastStep && HasLinks();
 }
