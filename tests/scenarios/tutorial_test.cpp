@@ -119,10 +119,9 @@ TEST_F(Tutorial, TheFirstTapOnWhatALessonAsksForDoesIt) {
         {"queue", "money", "greengrocer/till 1/cash", [] { return Says("2 to go!"); }},
         {"upgrade manager", "unlock till", "greengrocer/till 2/overlay/details",
          [] { return FirstStore().Tills()[1]->Unlocked(); }},
-        {"unlock till", "unlock item", "greengrocer/item 2/overlay/details",
-         [] { return FirstStore().Items()[1]->Unlocked(); }},
         {"unlock item", "change item", "greengrocer/till 2/overlay/details",
          [] { return Hud().tillDetails->IsShown(); }},
+        {"change item", "research", "greengrocer/item 1/overlay/details", [] { return Hud().itemDetails->IsShown(); }},
     };
     for (const FirstTap& tap : taps) {
         leaveAlone = tap.lesson;

@@ -208,11 +208,12 @@ private:
                                               kModal | Restriction::OnboardingUnlockTill,
                                               {"arrow", "camera"},
                                               {"You've saved enough for a second till. Press its price to open it!",
-                                               "Two tills! I only ever had the one."}}));
+                                               "Two tills! I only ever had the one. Bananas are next: tap the "
+                                               "cash on the counters to save up for them sooner."}}));
         GiveMentor(Add<OnboardingUnlockItem>(
             {"unlock item",
              Lesson::UnlockItem,
-             3,
+             0,
              kModal,
              {"arrow", "camera"},
              {"Apples are nice, but bananas sell for more. Press the price to stock them!"}}));
