@@ -82,6 +82,7 @@ void Learner::Act() {
 }
 
 bool Learner::FollowTheLesson() {
+    if (RunningLesson() == leaveAlone) return true;
     if (TapIfThere("continue")) return true;
     if (auto upgrade = Find("Upgrade "); upgrade && !upgrade->enabled) TapIfThere("x1");
     if (TapIfThere("option") || TapWhatPulses()) return true;

@@ -27,6 +27,8 @@ protected:
     std::function<void(const std::string& lesson, int act)> duringLesson;
     // How long the player waits for money: up to a few seconds by watching, longer by leaving the game.
     double patience = 2;
+    // A lesson that the player does not touch, for the test to take it.
+    std::string leaveAlone;
 
 private:
     bool FollowTheLesson();

@@ -57,12 +57,12 @@ Ref<ManagerBoostMenu> ManagerBoostDialog(Ref<Object> parent) {
                                    theme::purple);
 }
 
-// It opens by itself, so it waits for every step of the tutorial, modal or not.
+// It opens by itself, and waits only for another dialog: a lesson steps aside while it is up.
 Ref<WelcomeBackUI> WelcomeBackDialog(Ref<Object> parent) {
     auto holder = Element::Create("WelcomeBack", parent);
     Place(holder).Fill();
     auto dialog = Dialog(holder, "Welcome Back!", theme::green);
-    Restrict(dialog)->restrictions |= Restriction::OnboardingStep;
+    Restrict(dialog)->restrictions = Restriction::FullScreenUI;
     auto box = AddPanel<MessageBox>(dialog, "box");
     auto welcome = holder->Add<WelcomeBackUI>();
     welcome->minTime = kShortestAbsence;

@@ -69,6 +69,8 @@ void BuildCash(TillAppearance& till) {
     Vec3 place{kCounterX, fittings::kCounterHeight, -0.45f};
     till.cash = Point(till.GetObject(), "cash", place);
     for (int bundles : {1, 2, 3, 4, 6, 8}) FixedProp(till.cash, "pile", fittings::CashPile(bundles));
+    // Taller than the highest pile and clear of the counter's top, so that a tap on any pile reaches it first.
+    till.cashButton = Tappable(till.cash, Bounds::Standing({0.8f, 0.6f, 0.95f}));
     till.cashManager = Effect(till.GetObject(), "collected", effects::Banknotes(4), place);
     till.cashPlayer = Effect(till.GetObject(), "tapped", effects::CoinFountain(5), place);
     till.upgradeEffect = Effect(till.GetObject(), "upgraded", effects::Confetti(), place);

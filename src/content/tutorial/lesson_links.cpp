@@ -19,6 +19,8 @@ constexpr float kCloseUp = 0.72f;
 constexpr float kHandSize = 64;
 // The hand stays this far above the middle of a button, so that it covers no word on it.
 constexpr float kAboveButton = 16;
+// The fingertip rests on top of a middling pile of cash.
+constexpr float kOverCash = 0.3f;
 
 // Keeps the hand over one button of a sign, whose place in the sign depends on the length of its texts.
 class OverButton : public Component {
@@ -103,7 +105,8 @@ void LinkLessons(const LocationView& location) {
 
     props.Link("customers", props.Tapping(entrance, middle(entrance)));
     props.Link("queue", props.Tapping(queue, middle(queue)));
-    props.Link("money", props.Pointing(store.tillOverlays[0]->collect));
+    // The pile on the counter takes the money, as the label below it does.
+    props.Link("money", props.Pointing(store.tills[0]->cash->Position() + kUp * kOverCash));
     props.Link("camera", props.Tapping(entrance, middle(entrance)));
     props.Link("camera", {{"gameCamera", location.camera}});
     props.Link("upgrade till",

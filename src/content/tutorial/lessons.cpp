@@ -97,6 +97,7 @@ private:
         canvas = Canvas::OnScreen("screen", object, theme::layer::tutorial);
 
         auto step = object->Add<T>();
+        step->screen = canvas;
         step->lesson = outline.lesson;
         step->completion = outline.name;
         step->minSecondsSinceLastStep = outline.wait;
@@ -175,23 +176,26 @@ private:
         auto camera = Add<OnboardingCamera>(
             {.name = "camera",
              .lesson = Lesson::Camera,
-             .wait = 4,
+             .wait = 2,
              .links = {"arrow", "tap", "camera", "gameCamera"},
              .messages = {"Drag to look around, and pinch or scroll to zoom. Drag to the right to visit the door.",
-                          "There it is! Wave a few more people in." + kTapsLeft, "You're a natural. Off you go!"}});
+                          "There it is! Wave a few more people in." + kTapsLeft, "You're a natural. Off you go!",
+                          "Drag to look around, and pinch or scroll to zoom. For now, wave a few more people in at the "
+                          "door." +
+                              kTapsLeft}});
         GiveMentor(camera);
         camera->finger = DraggingHand;
         std::tie(camera->cameraMin, camera->cameraMax) = CameraBoxOfEntrance();
     }
 
     void FirstPurchases() {
-        auto till = Add<OnboardingUpgradeTill>({"upgrade till", Lesson::UpgradeTill, 3, kFree, {"arrow", "overlay"}});
+        auto till = Add<OnboardingUpgradeTill>({"upgrade till", Lesson::UpgradeTill, 2, kFree, {"arrow", "overlay"}});
         till->hint = Hint(canvas, "A better till sells more to each customer. Open it and buy an upgrade!");
 
         auto manager = Add<OnboardingUpgradeManager>(
             {"upgrade manager",
              Lesson::UpgradeManager,
-             12,
+             3,
              kFree,
              {"arrow", "overlay"},
              {"That's better! Whenever cash piles up at the tills, your manager needs another level."}});
@@ -200,15 +204,16 @@ private:
 
         GiveMentor(Add<OnboardingUnlockTill>({"unlock till",
                                               Lesson::UnlockTill,
-                                              6,
+                                              3,
                                               kModal | Restriction::OnboardingUnlockTill,
                                               {"arrow", "camera"},
                                               {"You've saved enough for a second till. Press its price to open it!",
-                                               "Two tills! I only ever had the one."}}));
+                                               "Two tills! I only ever had the one. Bananas are next: tap the "
+                                               "cash on the counters to save up for them sooner."}}));
         GiveMentor(Add<OnboardingUnlockItem>(
             {"unlock item",
              Lesson::UnlockItem,
-             10,
+             0,
              kModal,
              {"arrow", "camera"},
              {"Apples are nice, but bananas sell for more. Press the price to stock them!"}}));
@@ -226,7 +231,7 @@ private:
         auto step = Add<OnboardingUpgradeItem>(
             {"research",
              Lesson::UpgradeItem,
-             20,
+             6,
              kModal | Restriction::OnboardingUpgradeItem,
              {"arrow", "camera"},
              {"Better apples fetch a better price. Open the apple stall and start an upgrade.",
@@ -240,7 +245,7 @@ private:
     void SpecialCustomers() {
         auto thief = Add<OnboardingThief>({"thief",
                                            Lesson::Thief,
-                                           25,
+                                           12,
                                            kModal,
                                            {"arrow", "camera"},
                                            {"That one has no intention of paying. Quick, press on the thief!",
@@ -248,7 +253,7 @@ private:
         thief->tapToContinue = GiveContinue(thief, &OnboardingStep::OnComplete);
         auto vip = Add<OnboardingVIP>({"vip",
                                        Lesson::VIP,
-                                       30,
+                                       15,
                                        kModal,
                                        {"arrow", "camera"},
                                        {"Ooh, a VIP! They pay many times the price and bring their friends along. "
@@ -264,7 +269,7 @@ private:
     void FreeBonuses() {
         auto boost = Add<OnboardingBoost>({"boost",
                                            Lesson::Boost,
-                                           25,
+                                           12,
                                            kFree,
                                            {"boost"},
                                            {"A short video here multiplies all that you earn. The first one is on me!",
@@ -275,7 +280,7 @@ private:
         auto marketing = Add<OnboardingMarketing>(
             {"marketing",
              Lesson::Marketing,
-             70,
+             35,
              kFree,
              {"marketing"},
              {"A campaign brings many more customers through the door. I've paid for this one.",
@@ -299,7 +304,7 @@ private:
         auto upgrades = Add<OnboardingUpgrades>(
             {"upgrades",
              Lesson::Upgrades,
-             115,
+             60,
              kModal | Restriction::OnboardingUpgrades,
              {},
              {"Three tills! It's time you saw the Upgrades. Each one makes the whole store a little better."}});
@@ -308,13 +313,14 @@ private:
         auto trends = Add<OnboardingTrends>(
             {"trends",
              Lesson::Trends,
-             30,
+             15,
              kModal | Restriction::OnboardingTrends,
              {},
              {"Tastes change, dear. One day it's all apples, and the next they only want carrots.",
               "This dial shows how well your tills match what people want. At the top, you earn {0} times as much!",
               "Press the dial to see what's in fashion.",
-              "Green is in demand and red is not. It's a lot to work out, so let's press on and hire an accountant.",
+              "Green is in demand and red is not. It's a lot to work out, so let's hire an accountant. Press "
+              "Accountant!",
               "An accountant marks the best item for each till with a star. The first one is my treat.",
               "Hired for {0}! Close these, then look for the star in each till's list."}});
         trends->blocker = GiveContinue(trends, &OnboardingTrends::OnTapContinue);
@@ -325,7 +331,7 @@ private:
     void Growing() {
         auto prestige = AddAside<OnboardingPrestige>({"prestige",
                                                       Lesson::Prestige,
-                                                      45,
+                                                      25,
                                                       kModal | Restriction::OnboardingPrestige,
                                                       {},
                                                       {"When things slow down, reopen the store from scratch and earn "
@@ -335,7 +341,7 @@ private:
         auto step = AddAside<OnboardingNewStoreIntro>(
             {"new store",
              Lesson::NewStoreIntro,
-             20,
+             10,
              kModal | Restriction::OnboardingNewStoreIntro,
              {},
              {"You can afford a second store! Open the Map.",

@@ -18,6 +18,7 @@ public:
 
     // Does nothing while an earlier return is shown, or waits to be. One that waits is dropped when the player travels.
     void WelcomeBack(double earned, TimeSpan away);
+    bool IsShown() const { return messageBox->IsShown(); }
 
 private:
     void OnUpdate() override;

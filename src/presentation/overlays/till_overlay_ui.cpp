@@ -25,6 +25,7 @@ void TillOverlayUI::OnCreate() { view = GetInParent<TillAppearance>(); }
 void TillOverlayUI::OnStart() {
     OverlayUI::OnStart();
     OnQuickTap(collect, this, tapTimeout, [this] { OnPointerClickCollect(); });
+    view->cashButton->clickEvent.Add(this, [this] { OnPointerClickCollect(); });
 }
 
 void TillOverlayUI::OnUpdate() {

@@ -1,5 +1,6 @@
 #include "presentation/store/till_appearance.h"
 
+#include "engine/physics/collider.h"
 #include "presentation/figures/customer_appearance.h"
 #include "presentation/figures/figure.h"
 #include "presentation/hud/ui.h"
@@ -58,12 +59,13 @@ void TillAppearance::TapQueue() {
     Port<ISound>().Play("tapQueue");
 }
 
-// The first pile stands for one order's worth, the second for two, and the last for all beyond.
+// The first pile stands for up to one order's worth, the second for two, and the last for all beyond.
 void TillAppearance::ShowCash() {
     double perOrder = till->Money() > 0 ? till->MoneyPerOrder(0) : 1;
-    int orders = 0;
+    int orders = till->Money() > 0 ? 1 : 0;
     while (orders < cash->ChildCount() && till->Money() >= perOrder * (orders + 1)) ++orders;
     for (const auto& pile : cash->Children()) pile->SetActive(pile->SiblingIndex() == orders - 1);
+    cashButton->GetObject()->Get<Collider>()->SetEnabled(orders > 0);
 }
 
 }  // namespace vestiq

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_effect.h"
+#include "presentation/overlays/mouse_click.h"
 #include "simulation/ports/appearances.h"
 
 namespace vestiq {
@@ -19,6 +20,8 @@ public:
     Ref<Object> wait;
     // Its children are the piles of cash, smallest first.
     Ref<Object> cash;
+    // Over the pile; a tap takes the money, as the overlay's collect button does. It is there only while a pile is.
+    Ref<MouseClick> cashButton;
     // These two take turns as the till is unlocked and locked.
     Ref<Object> cashier;
     Ref<Object> barrier;

@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/input/input.h"
 #include "simulation/business.h"
 #include "simulation/save/stored_save.h"
 #include "simulation/store/item.h"
@@ -16,6 +18,9 @@ namespace vestiq {
 namespace {
 
 using enum OnboardingEvent;
+
+// Long enough for a tap that was on its way when the screen changed.
+constexpr double kBetweenTaps = 0.4;
 
 // A new game opens on a store that has been trading for ten seconds.
 constexpr int kPrewarmTicks = 100;
@@ -87,6 +92,10 @@ double Onboarding::GetSecondsSinceLastStep() const {
     return least;
 }
 
+bool Onboarding::IsPlayerBusy() const {
+    return GetInput().PointerIsHeld() || Time::RealNow() - lastTouch < kBetweenTaps;
+}
+
 void Onboarding::SetThief(Ref<ICustomerAppearance> figure) { GetStep<OnboardingThief>()->SetStaged(figure); }
 
 void Onboarding::SetVIP(Ref<ICustomerAppearance> figure) { GetStep<OnboardingVIP>()->SetStaged(figure); }
@@ -126,6 +135,7 @@ Routine Onboarding::Prewarm() {
 }
 
 void Onboarding::OnUpdate() {
+    if (GetInput().PointerWentDown() || GetInput().PointerWentUp()) lastTouch = Time::RealNow();
     SendEvent(IsComplete("customers") ? IntroQueue : GameStart);
     SendIf(IsComplete("queue"), IntroTill);
     SendIf(IsComplete("money"), IntroCamera);

@@ -29,6 +29,8 @@ public:
     const std::vector<Ref<OnboardingStep>>& Steps() const { return steps; }
     // Since the latest step that was completed with a date.
     double GetSecondsSinceLastStep() const;
+    // A finger is down, or came down or lifted a moment ago: a tap may be on its way to what is on the screen now.
+    bool IsPlayerBusy() const;
 
     double FreeItemUpgradeSkips() const override { return data->freeItemUpgradeSkips; }
     bool StartsFirstManager() const override { return true; }
@@ -52,6 +54,8 @@ private:
     Ref<OnboardingStep> Find(Lesson lesson) const;
 
     std::vector<Ref<OnboardingStep>> steps;
+    // In real seconds.
+    double lastTouch = -1e9;
 };
 
 }  // namespace vestiq

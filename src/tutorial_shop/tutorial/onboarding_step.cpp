@@ -1,6 +1,12 @@
 #include "tutorial_shop/tutorial/onboarding_step.h"
 
+#include "engine/camera/virtual_camera.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "framework/visuals/ui_pulse.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/dialogs/welcome_back_ui.h"
 #include "presentation/hud/ui.h"
 #include "presentation/placeholder.h"
 #include "simulation/business.h"
@@ -29,8 +35,12 @@ void OnboardingStep::OnComplete() {
     if (!deserializing) Singleton::Get<Analytics>()->OnCompleteOnboardingStep(*this);
 }
 
+// A lesson never begins under a finger, which would then find the screen changed when it lifts, and one that takes the
+// screen waits for a moment with no tap on its way.
 bool OnboardingStep::CanActivate() const {
-    return !Get<Restriction>()->Get() &&
+    bool takesScreen = Get<Restriction>()->flags & Restriction::OnboardingModal;
+    bool busy = takesScreen ? GetOnboarding()->IsPlayerBusy() : GetInput().PointerIsHeld();
+    return !Get<Restriction>()->Get() && !busy &&
            std::ranges::all_of(prerequisiteSteps, [](const auto& step) { return step->Complete(); }) &&
            GetOnboarding()->GetSecondsSinceLastStep() >= minSecondsSinceLastStep && HasLinks();
 }
@@ -66,7 +76,7 @@ void OnboardingStep::ShowLinked(const std::string& name, bool shown) const {
 
 void OnboardingStep::PointAtTarget() {
     Begin();
-    ShowLinked("camera", true);
+    FocusCamera();
     BobArrow();
     panel->SetActive(true);
     Say(0);
@@ -82,9 +92,35 @@ void OnboardingStep::BobArrow(bool inRealTime) {
     Tween(0, kArrowRise, kArrowSeconds, inRealTime).PingPong().OnUpdate(bob).Start(this);
 }
 
-// For a lesson with no camera of its own, since the player may have panned away from what it points at.
-void OnboardingStep::ShowFirstStore() const {
+void OnboardingStep::FocusCamera() const {
+    Ref<Object> arrow = Linked("arrow");
+    ShowLinked("camera", !arrow || !IsInPlainView(arrowRest.value_or(arrow->Position())));
+}
+
+void OnboardingStep::ShowFirstStore(Vec3 place) const {
+    if (IsInPlainView(place)) return;
     if (auto view = FirstStore()->Appearance()) Port<IStoreCamera>().OnSwitchStore(view->InitialCameraPosition(), true);
+}
+
+// As the store's own camera sees it, where the view settles once no lesson holds it: clear of the bars at the top and
+// the bottom, and of Hazel's card.
+bool OnboardingStep::IsInPlainView(Vec3 place) {
+    constexpr float kSide = 0.08f, kBottom = 0.3f, kTop = 0.88f;
+    Ref<Camera> lens = Camera::Main();
+    auto store = FindInScene<CameraController>();
+    if (!lens || !store) return false;
+    // Where the store's camera is headed, which its object reaches only at the next frame.
+    Vec3 looksAt = store->target->Position(), eye = looksAt + store->Get<FollowCamera>()->followOffset;
+    Vec4 clip = lens->Projection() * Inverse(Compose(eye, LookRotation(looksAt - eye))) * Vec4(place, 1);
+    if (clip.w <= 0) return false;
+    Vec2 at = (Vec2(clip) / clip.w + 1.0f) * 0.5f;
+    return at.x >= kSide && at.x <= 1 - kSide && at.y >= kBottom && at.y <= kTop;
+}
+
+void OnboardingStep::StandBack() {
+    auto restriction = Get<Restriction>();
+    if (!heldFlags) heldFlags = restriction->flags;
+    restriction->flags &= ~Restriction::OnboardingModal;
 }
 
 void OnboardingStep::PulseControl(Ref<Object> control, float maxScale) {
@@ -106,6 +142,8 @@ UI& OnboardingStep::Hud() { return *Singleton::Get<UI>(); }
 
 void OnboardingStep::OnUpdate() {
     if (!Complete() && !CanGoOn()) return Abandon();
+    if (heldFlags && Restriction::Get(Restriction::FullScreenUI, Restriction::None)) return OnComplete();
+    if (screen && !Complete()) screen->SetActive(!Hud().welcomeBack->IsShown());
     if (hint)
         hint->SetActive(!(panel && panel->IsActive()) &&
                         !Restriction::Get(Restriction::FullScreenUI, Restriction::None));
@@ -114,6 +152,7 @@ void OnboardingStep::OnUpdate() {
 
 // However a lesson ends, it leaves nothing pointing or pulsing.
 void OnboardingStep::OnDisable() {
+    if (heldFlags) Get<Restriction>()->flags = *std::exchange(heldFlags, {});
     StopControlPulse();
     auto rest = std::exchange(arrowRest, {});
     if (Ref<Object> arrow = Linked("arrow"); arrow && rest) arrow->SetPosition(*rest);

@@ -45,6 +45,8 @@ public:
     std::vector<std::string> messages;
     // Says what to do next while neither the panel nor a dialog is up.
     Ref<Object> hint;
+    // All that the lesson shows on the screen. It steps aside while a returning player is welcomed back.
+    Ref<Object> screen;
 
     virtual void SendEvent(OnboardingEvent e) = 0;
     virtual void OnComplete();
@@ -80,7 +82,14 @@ protected:
     void PointAtTarget();
     void BobArrow(bool inRealTime = false);
     void MoveBobbingArrow(Vec3 rest) { arrowRest = rest; }
-    void ShowFirstStore() const;
+    // Turns the lesson's camera on, unless the arrow's place is in plain view already: a view that moves under a
+    // finger takes its tap somewhere else.
+    void FocusCamera() const;
+    // For a lesson with no camera of its own, which points at `place`: the player may have panned away from it.
+    void ShowFirstStore(Vec3 place) const;
+    static bool IsInPlainView(Vec3 place);
+    // Once a lesson only has a last word to say, it holds nothing back, and it ends when the player opens a panel.
+    void StandBack();
 
     // Moves the lesson's one pulse to a control.
     void PulseControl(Ref<Object> control, float maxScale = 1.05f);
@@ -97,6 +106,8 @@ private:
 
     Progress progress;
     bool deserializing = false;
+    // The flags that its restriction held before it stood back.
+    std::optional<uint32_t> heldFlags;
     Ref<UIPulse> pulse;
     std::optional<Vec3> arrowRest;
 };

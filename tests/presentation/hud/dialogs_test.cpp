@@ -120,13 +120,16 @@ TEST_F(DialogsTest, AWelcomeWaitsItsTurnKeepsItsFiguresAndDoublesThemExactly) {
     store->DoActivateRewardedVideoBonus();
     ui->WelcomeBack(0, TimeSpan(kHour));
     ui->WelcomeBack(50, TimeSpan(5));
+    // A lesson does not hold it back, and another dialog does.
     auto lesson = Object::Create("lesson")->Add<Restriction>();
-    lesson->flags = Restriction::OnboardingStep;
+    lesson->flags = Restriction::OnboardingStep | Restriction::OnboardingModal;
+    auto panel = Object::Create("panel")->Add<Restriction>();
+    panel->flags = Restriction::FullScreenUI;
     ui->WelcomeBack(1200, TimeSpan(2 * kHour));
     ui->WelcomeBack(7, TimeSpan(kHour));
     EXPECT_THAT(Read(), Not(HasSubstr("away")));
 
-    lesson->Destroy();
+    panel->Destroy();
     EXPECT_THAT(Read(),
                 AllOf(HasSubstr("You were away for 2h"),
                       HasSubstr("made $1.2K while you were gone.\n\nWatch a video for Double Earnings (+$1.2K)")));

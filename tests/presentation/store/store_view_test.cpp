@@ -1,4 +1,5 @@
 #include "engine/input/screen.h"
+#include "engine/physics/collider.h"
 #include "presentation/store/location_fixture.h"
 #include "simulation/restriction.h"
 
@@ -60,13 +61,24 @@ TEST_F(StoreViewTest, ABurstOfTapsTakesEvenSharesButNeverLessThanAnOrder) {
     EXPECT_THAT(tutorial.events, Contains(OnboardingEvent::TapMoney).Times(6));
 }
 
+// Any money at all shows, and what shows can be tapped.
 TEST_F(StoreViewTest, OnePileOfCashShowsForTheOrdersInTheTill) {
-    for (auto [money, pile] : {std::pair{4.9, -1}, {5, 0}, {10, 1}, {14.9, 1}, {1e9, 5}, {0, -1}}) {
+    for (auto [money, pile] : {std::pair{4.9, 0}, {5, 0}, {10, 1}, {14.9, 1}, {1e9, 5}, {0, -1}}) {
         TillAt(0)->SetMoney(money);
         Step();
         for (const auto& child : grocer.tills[0]->cash->Children())
             EXPECT_EQ(child->IsActive(), child->SiblingIndex() == pile) << money;
+        EXPECT_EQ(grocer.tills[0]->cashButton->Get<Collider>()->Enabled(), pile >= 0) << money;
     }
+}
+
+// The cash on the counter takes the till's money as its label does.
+TEST_F(StoreViewTest, ATapOnTheCashOnTheCounterCollectsIt) {
+    TillAt(0)->SetMoney(100);
+    Step();
+    Tap(OnScreen(grocer.tills[0]->cash, {0, 0.2f, 0}));
+    EXPECT_LT(TillAt(0)->Money(), 100);
+    EXPECT_DOUBLE_EQ(store->Money(), 100 - TillAt(0)->Money());
 }
 
 TEST_F(StoreViewTest, TapsHurryTheNextCustomerAndTheSaleAndOnlyOneLaneMovesUp) {

@@ -10,6 +10,8 @@ namespace {
 
 // Takes the hand across half the screen in its second.
 constexpr float kSlidePace = 6;
+// An entrance that is found sooner than this was in view from the start.
+constexpr double kQuickestDrag = 0.5;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void OnboardingCamera::OnComplete() {
     if (replayed) return;
     ShowLinked("camera", false);
     if (auto camera = Linked<CameraController>("gameCamera")) camera->SetPosition(initialCameraPosition);
+    Singleton::Get<Analytics>()->LevelUp();
 }
 
 std::optional<CameraState> OnboardingCamera::Next(State& state, Event e) {
@@ -27,16 +30,18 @@ std::optional<CameraState> OnboardingCamera::Next(State& state, Event e) {
     return If(state == State::Tap && e == Event::TapEntrance, taps < numberOfTaps ? State::Tap : State::Outro);
 }
 
-void OnboardingCamera::Enter(State to, State /*from*/) {
+void OnboardingCamera::Enter(State to, State from) {
     if (to == State::Intro) return Introduce();
     if (to == State::Tap) {
-        ShowLinked("camera", true);
-        return Say(1, std::to_string(numberOfTaps - taps++));
+        FocusCamera();
+        if (from == State::Intro) wasInView = Time::RealNow() - ts < kQuickestDrag;
+        return Say(wasInView ? 3 : 1, std::to_string(numberOfTaps - taps++));
     }
     ShowLinked("arrow", false);
     Linked<MouseClick>("tap")->pressEvent.Remove(this);
     Say(2);
-    StartRoutine(Finish());
+    StandBack();
+    StartRoutine(CompleteAfter(2));
 }
 
 // Switching the store camera off and on takes it back to the store's own point of view.
@@ -55,14 +60,18 @@ void OnboardingCamera::Introduce() {
     if (fingerInstance) fingerInstance->Destroy();
 }
 
-// The first second is left to the camera, which may still be on its way back from where the player had it.
+// An entrance that is in view already needs no drag. The hand waits a second, for the panel to be read.
 void OnboardingCamera::Update() {
+    if (CurrentState() == State::Intro && FacesTheEntrance()) SendEvent(Event::EntranceFocus);
     if (CurrentState() != State::Intro && fingerInstance) fingerInstance->SetActive(false);
     if (CurrentState() != State::Intro || Time::RealNow() - ts < 1) return;
     if (!fingerInstance) ShowFinger();
+}
+
+bool OnboardingCamera::FacesTheEntrance() const {
     Vec3 at = Linked<CameraController>("gameCamera")->GetObject()->Position();
-    if (at.x >= cameraMin.x && at.x <= cameraMax.x && at.z >= cameraMin.z && at.z <= cameraMax.z)
-        SendEvent(Event::EntranceFocus);
+    bool inBox = at.x >= cameraMin.x && at.x <= cameraMax.x && at.z >= cameraMin.z && at.z <= cameraMax.z;
+    return inBox || IsInPlainView(Linked("arrow")->Position());
 }
 
 // The hand presses down, then slides to the right, faster and faster.
@@ -73,11 +82,6 @@ void OnboardingCamera::ShowFinger() {
         Tween(0, 100, 1).OnUpdate(move).OnFinished([hand] { hand->Destroy(); }).Start(this);
     };
     Tween(1, 0.75f, 0.5f).OnUpdate([hand](float v) { hand->SetLocalScale({v, v, 1}); }).OnFinished(slide).Start(this);
-}
-
-Routine OnboardingCamera::Finish() {
-    co_await CompleteAfter(2);
-    Singleton::Get<Analytics>()->LevelUp();
 }
 
 }  // namespace vestiq

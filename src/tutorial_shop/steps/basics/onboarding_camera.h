@@ -7,7 +7,8 @@ namespace vestiq {
 
 enum class CameraState { Inactive, Intro, Tap, Outro };
 
-// Has the player drag the view to the entrance (message 0), then tap it (1, which counts down; 2 is the outro).
+// Has the player drag the view to the entrance (message 0), then tap it (1, which counts down; 2 is the outro). With
+// the entrance in view from the start, message 3 takes the place of the first two.
 class OnboardingCamera : public OnboardingStepOf<CameraState> {
 public:
     using State = CameraState;
@@ -26,10 +27,11 @@ private:
     void Update() override;
     void Introduce();
     void ShowFinger();
-    Routine Finish();
+    bool FacesTheEntrance() const;
 
     int taps = 0;
     double ts = 0;
+    bool wasInView = false;
     Ref<Object> fingerInstance;
     Vec3 initialCameraPosition;
 };

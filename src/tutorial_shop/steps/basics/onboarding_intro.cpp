@@ -39,7 +39,9 @@ void OnboardingIntro::Conclude() {
     if (auto target = Linked<MouseClick>("tap")) target->pressEvent.Remove(this);
     Say(1);
     tapToContinue->SetActive(timeToEnd <= 0);
-    if (timeToEnd > 0) StartRoutine(CompleteAfter(timeToEnd));
+    if (timeToEnd <= 0) return;
+    StandBack();
+    StartRoutine(CompleteAfter(timeToEnd));
 }
 
 }  // namespace vestiq

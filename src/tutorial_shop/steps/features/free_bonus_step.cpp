@@ -25,7 +25,7 @@ void FreeBonusStep::Enter(State to, State /*from*/) {
     Throb(nullptr, 1);
     GetObject()->SetActive(to != State::Inactive);
     if (to == State::Active) {
-        if (link) ShowFirstStore();
+        if (link) ShowFirstStore(Opener()->Position());
         Opener()->SetActive(true);
         Throb(Opener(), throbFactor);
     } else if (to == State::Menu) {

@@ -21,9 +21,6 @@ void OnboardingTrends::OnTapContinue() {
     if (CurrentState() == State::Intro) {
         Tell(currentMessage + 1, FormatNumber(FirstStore()->Tills().front()->BestSetupMultiplier()));
         blocker->SetActive(currentMessage < kOpenTheList);
-    } else if (CurrentState() == State::Menu) {
-        SceneObjectExtensions::Pulse(Hud().trends->accountant->GetObject(), 1.05f, false, this);
-        panel->SetActive(false);
     } else if (CurrentState() == State::Accountant) {
         HireAccountant();
     }
@@ -52,6 +49,9 @@ void OnboardingTrends::Enter(State to, State /*from*/) {
         SceneObjectExtensions::StopPulsing(Hud().trendsButtonGroup);
         Tell(kTheList);
         LetClose(false);
+        // Nothing covers the button that the message asks for.
+        blocker->SetActive(false);
+        SceneObjectExtensions::Pulse(list.accountant->GetObject(), 1.05f, false, this);
     } else if (to == State::Accountant) {
         SceneObjectExtensions::StopPulsing(list.accountant->GetObject());
         Tell(kTheAccountant);

@@ -17,7 +17,7 @@ std::optional<LevelUpState> LevelUpStep::Next(State& state, Event e) {
 void LevelUpStep::Enter(State to, State from) {
     if (from == State::Inactive) {
         Begin();
-        ShowFirstStore();
+        ShowFirstStore(Linked("arrow")->Position());
         BobArrow();
     }
     ShowLinked("arrow", to == State::Active);

@@ -3,6 +3,7 @@
 #include "presentation/details/till_details_ui.h"
 #include "presentation/hud/ui.h"
 #include "simulation/store/item.h"
+#include "simulation/store/store.h"
 #include "simulation/store/till.h"
 
 namespace vestiq {
@@ -12,8 +13,15 @@ void OnboardingChangeItem::OnComplete() {
     OnboardingStep::OnComplete();
 }
 
+// A till that the player has already switched needs no lesson.
 std::optional<ChangeItemState> OnboardingChangeItem::Next(State& state, Event e) {
-    if (state == State::Inactive) return If(e == Event::StartChangeItemOnboarding && CanActivate(), State::Intro);
+    if (state == State::Inactive && e == Event::StartChangeItemOnboarding && CanActivate()) {
+        till = FirstStore()->Tills()[1];
+        if (!SellsAnotherItem()) return State::Intro;
+        OnComplete();
+        return std::nullopt;
+    }
+    if (state == State::Inactive) return std::nullopt;
     if (state == State::Intro) return If(e == Event::OpenTillDetails, State::Menu);
     if (state == State::Menu) return If(e == Event::CloseTillDetails, SellsAnotherItem() ? State::Outro : State::Intro);
     if (!SellsAnotherItem()) state = State::Intro;
@@ -28,12 +36,15 @@ void OnboardingChangeItem::Enter(State to, State from) {
     Say(1);
     ShowLinked("arrow", false);
     StopControlPulse();
+    StandBack();
     StartRoutine(CompleteAfter(2));
 }
 
+// The panel's arrows may have brought another till into it.
 void OnboardingChangeItem::Update() {
     if (CurrentState() != State::Menu) return;
     const TillDetailsUI& details = *Hud().tillDetails;
+    if (details.IsShown()) till = details.GetTill();
     SellsAnotherItem() ? PulseControl(details.close->GetObject(), 1.5f) : PulseControl(details.dropdown->GetObject());
 }
 

@@ -1,9 +1,21 @@
 #include "tutorial_shop/steps/purchases/onboarding_unlock_till.h"
 
 #include "simulation/business.h"
+#include "simulation/store/item.h"
 #include "simulation/store/till.h"
 
 namespace vestiq {
+namespace {
+
+constexpr float kShortestOutro = 2;
+constexpr double kLongestOutro = 30;
+
+bool CanAffordSecondItem(const Store& store) {
+    const Item& item = *store.Items()[1];
+    return item.Unlocked() || store.Money() >= item.UnlockCost();
+}
+
+}  // namespace
 
 void OnboardingUnlockTill::OnComplete() {
     ShowLinked("camera", false);
@@ -19,7 +31,15 @@ void OnboardingUnlockTill::Enter(State to, State /*from*/) {
     if (to == State::Intro) return FirstStore()->Tills()[1]->Unlocked() ? OnComplete() : PointAtTarget();
     Say(1);
     ShowLinked("arrow", false);
-    StartRoutine(CompleteAfter(2));
+    StandBack();
+    StartRoutine(Conclude());
+}
+
+Routine OnboardingUnlockTill::Conclude() {
+    co_await Seconds(kShortestOutro);
+    for (double waited = kShortestOutro; waited < kLongestOutro && !CanAffordSecondItem(*FirstStore()); waited += 0.25)
+        co_await Seconds(0.25f);
+    OnComplete();
 }
 
 }  // namespace vestiq

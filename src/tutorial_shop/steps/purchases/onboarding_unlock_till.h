@@ -6,7 +6,8 @@ namespace vestiq {
 
 enum class UnlockTillState { Inactive, Intro, Outro };
 
-// Points at the second till once it can be paid for. Message 1 is the outro.
+// Points at the second till once it can be paid for. Message 1 is the outro, which stays up while the store saves for
+// the second item, so that the next lesson follows on.
 class OnboardingUnlockTill : public OnboardingStepOf<UnlockTillState> {
 public:
     using State = UnlockTillState;
@@ -16,6 +17,7 @@ public:
 private:
     std::optional<State> Next(State& state, Event e) override;
     void Enter(State to, State from) override;
+    Routine Conclude();
 };
 
 }  // namespace vestiq

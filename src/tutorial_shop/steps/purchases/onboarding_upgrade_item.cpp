@@ -40,6 +40,7 @@ void OnboardingUpgradeItem::Enter(State to, State from) {
     if (to != State::Outro) return;
     Say(1);
     ShowShop();
+    StandBack();
     StartRoutine(CompleteAfter(timeToEnd));
 }
 
