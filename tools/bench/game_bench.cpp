@@ -82,7 +82,7 @@ void TimeFrames(benchmark::State& state, FullGame& game, const std::function<voi
     auto since = [](Steady::time_point start) {
         return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
     };
-    std::vector<double> updates, frames, saving;
+    std::vector<double> updates, frames, saving, savingUpdates;
     bool storing = false;
     for (auto _ : state) {
         double sinceSave = game.business->SecondsSinceSave();
@@ -93,7 +93,10 @@ void TimeFrames(benchmark::State& state, FullGame& game, const std::function<voi
         game.Draw();
         frames.push_back(since(start));
         bool began = game.business->SecondsSinceSave() < sinceSave;
-        if (bool stored = std::exchange(storing, began); began || stored) saving.push_back(frames.back());
+        if (bool stored = std::exchange(storing, began); began || stored) {
+            saving.push_back(frames.back());
+            savingUpdates.push_back(updates.back());
+        }
     }
     std::ranges::sort(updates);
     std::ranges::sort(frames);
@@ -102,7 +105,9 @@ void TimeFrames(benchmark::State& state, FullGame& game, const std::function<voi
     state.counters["max_ms"] = frames.back();
     state.counters["update_ms"] = updates[updates.size() / 2];
     state.counters["saving_frames"] = static_cast<double>(saving.size());
-    if (!saving.empty()) state.counters["saving_max_ms"] = std::ranges::max(saving);
+    if (saving.empty()) return;
+    state.counters["saving_max_ms"] = std::ranges::max(saving);
+    state.counters["saving_update_max_ms"] = std::ranges::max(savingUpdates);
 }
 
 void EveryLocation(benchmark::internal::Benchmark* bench) {
