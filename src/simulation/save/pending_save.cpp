@@ -1,5 +1,7 @@
 #include "simulation/save/pending_save.h"
 
+#include <utility>
+
 #include "services/settings/settings.h"
 #include "simulation/save/stored_save.h"
 
