@@ -7,6 +7,7 @@
 #include "simulation/ports/onboarding.h"
 #include "simulation/ports/screens.h"
 #include "simulation/ports/shop.h"
+#include "simulation/ports/sound.h"
 #include "simulation/restriction.h"
 #include "simulation/save/stored_save.h"
 #include "simulation/store/till.h"
@@ -115,7 +116,29 @@ double Business::GetInstantCash(const Record<LocationDataObject>& location, doub
     return total;
 }
 
-void Business::OnUpdate() { Tick(timeMultiplier * Time::Delta()); }
+void Business::OnUpdate() {
+    if (pendingSave.IsUnderWay()) FinishAutosave();
+    Tick(timeMultiplier * Time::Delta());
+    secondsSinceSave += Time::RealDelta();
+    if (loaded && secondsSinceSave >= kSecondsBetweenSaves) BeginAutosave();
+}
+
+// So that a game that is killed loses no more than the last half minute. The visit is recorded as on going to the
+// background: after a kill, the welcome back then counts what was earned while the game was closed, not the session.
+// The text is written up on another thread, and stored at the next frame.
+void Business::BeginAutosave() {
+    OnVisit(currentStore->Location());
+    pendingSave.Begin(Serialize(), Port<IOnboarding>().Serialize());
+    secondsSinceSave = 0;
+}
+
+// What a background save writes, in one flush that goes on without the frame.
+void Business::FinishAutosave() {
+    Port<IAnalytics>().Save();
+    Port<ISound>().WriteVolumes();
+    pendingSave.Put();
+    Settings().StartFlush();
+}
 
 void Business::Tick(double seconds) {
     IShop& shop = Port<IShop>();
@@ -198,10 +221,12 @@ void Business::Deserialize(const Persistence& p) {
 
 void Business::Save() {
     if (!loaded) return;
+    pendingSave.Drop();
     Port<IAnalytics>().Save();
     Settings().SetString(kSaveKey, ToSaveText(Serialize()));
     if (auto onboarding = Port<IOnboarding>().Serialize()) Settings().SetString(kOnboardingKey, *onboarding);
     Settings().Flush();
+    secondsSinceSave = 0;
 }
 
 void Business::Load() {

@@ -7,6 +7,7 @@
 #include "framework/singleton.h"
 #include "simulation/boosts.h"
 #include "simulation/records/business_data_object.h"
+#include "simulation/save/pending_save.h"
 #include "simulation/store/store.h"
 
 namespace vestiq {
@@ -88,6 +89,10 @@ public:
     void Save();
     void Load();
     bool IsLoaded() const { return loaded; }
+    // Of frames, whatever the time scale, since the last save. While the game plays it saves again at
+    // kSecondsBetweenSaves, which leaves room for the write within the half minute that a kill may lose.
+    double SecondsSinceSave() const { return secondsSinceSave; }
+    static constexpr double kSecondsBetweenSaves = 25;
 
 private:
     void Register() override;
@@ -96,6 +101,8 @@ private:
     void OnBackground() override;
     void OnForeground() override;
 
+    void BeginAutosave();
+    void FinishAutosave();
     void CatchUpSince(DateTime left);
     void ShowMap();
     void WelcomeBack();
@@ -110,6 +117,8 @@ private:
     double gems = 0;
     std::map<std::string, LocationVisit> lastVisits;
     std::optional<DateTime> pauseTime;
+    double secondsSinceSave = 0;
+    PendingSave pendingSave;
     bool loaded = false;
 };
 

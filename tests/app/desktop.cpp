@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <string_view>
+#include <utility>
 
 namespace vestiq {
 namespace {
@@ -18,7 +19,8 @@ Desktop::Desktop()
       number(server.ReadLine()) {}
 
 // Asked to end, the server takes its socket away with it.
-Desktop::~Desktop() {
+void Desktop::End() {
+    if (std::exchange(ended, true)) return;
     kill(server.Id(), SIGTERM);
     server.Wait();
 }

@@ -8,7 +8,10 @@ namespace vestiq {
 class Desktop {
 public:
     Desktop();
-    ~Desktop();
+    ~Desktop() { End(); }
+
+    // Ends the server, as a machine does that shuts down, and waits for it to go.
+    void End();
 
     // The word for a program's environment that sends it here.
     std::string Variable() const { return "DISPLAY=:" + number; }
@@ -23,6 +26,7 @@ private:
     ScratchFolder folder;
     ChildProcess server;
     std::string number;
+    bool ended = false;
 };
 
 }  // namespace vestiq

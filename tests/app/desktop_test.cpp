@@ -105,6 +105,33 @@ TEST_F(DesktopTest, EachSignalToEndSavesFirst) {
     }
 }
 
+// Destroyed, cut off by the server, or left with no server at all: each time the game saves, says so in one line, and
+// ends as if it had been closed.
+TEST_F(DesktopTest, AWindowOrDisplayLostFromOutsideSavesFirst) {
+    struct Loss {
+        const char* command;  // Or the server's end.
+        const char* line;
+    };
+    const Loss losses[] = {{"windowclose %1", "the window was closed from outside; the game saves and ends"},
+                           {"windowkill %1", "the display has gone away; the game saves and ends"},
+                           {nullptr, "the display has gone away; the game saves and ends"}};
+    StoreGame();
+    for (const auto& [command, line] : losses) {
+        SCOPED_TRACE(command ? command : "the server's end");
+        double lifetime = StoredSave().at("lifetime");
+        Program game = Play();
+        game.WaitForLog(kLoaded);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        command ? desktop.OnWindow(command) : desktop.End();
+        EXPECT_EQ(game.process.Wait(), 0) << game.Log();
+        std::string log = game.Log();
+        EXPECT_THAT(log, HasSubstr(line));
+        EXPECT_EQ(log.find("saves and ends"), log.rfind("saves and ends"));
+        for (const char* fault : {" error ", "X Error", "refused"}) EXPECT_THAT(log, Not(HasSubstr(fault)));
+        EXPECT_GT(StoredSave().at("lifetime"), lifetime);
+    }
+}
+
 class NotificationTest : public DesktopTest {
 protected:
     NotificationTest() { desktop.Run("gdbus wait --session org.freedesktop.Notifications"); }

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "app/program.h"
 
 namespace vestiq {
@@ -11,6 +13,9 @@ using DriverTest = ProgramTest;
 Json Save(Program& driver) { return driver.Ask("state").at("save"); }
 double Lifetime(Program& driver) { return Save(driver).at("lifetime"); }
 std::string Texts(Program& driver) { return driver.Ask("see").at("texts").dump(); }
+long Learnt(const Json& onboarding) {
+    return std::ranges::count_if(onboarding, [](const Json& step) { return step.at("Complete") == true; });
+}
 
 TEST_F(DriverTest, TheClockMovesOnlyAsItIsTold) {
     Program driver = Drive({"--clock", "2030-01-01T09:00:00Z"});
@@ -88,6 +93,35 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndTheEndOfInputSaves) {
 
     Program restarted = Drive();
     EXPECT_EQ(Save(restarted), stored) << "before the first frame";
+}
+
+// Two minutes of a new game, from its first lessons, and then a kill, which gives it no time to save.
+TEST_F(DriverTest, AKilledGameLosesNoMoreThanItsLastHalfMinute) {
+    Json before;
+    {
+        Program driver = Drive({"--clock", "2030-01-01T09:00:00Z"});
+        driver.Ask("run 1");
+        for (const char* target : {"continue", "greengrocer", "entrance", "entrance", "entrance", "entrance"}) {
+            driver.Ask("tap " + driver.Where(target));
+            driver.Ask("run 2");
+        }
+        driver.Ask("run 77");
+        before = driver.Ask("state");
+        ASSERT_GE(Learnt(before.at("onboarding")), 2);
+        driver.Ask("run 30");
+        kill(driver.process.Id(), SIGKILL);
+        EXPECT_EQ(driver.process.Wait(), 128 + SIGKILL);
+    }
+    Json stored = StoredSave(), learnt = Stored("onboarding");
+    EXPECT_GE(stored.at("lifetime"), before.at("save").at("lifetime"));
+    EXPECT_GE(Learnt(learnt), Learnt(before.at("onboarding")));
+
+    // An hour later it goes on from there.
+    Program restarted = Drive({"--clock", "2030-01-01T10:00:00Z"});
+    restarted.Ask("run 1");
+    Json after = restarted.Ask("state");
+    EXPECT_GT(after.at("save").at("lifetime"), stored.at("lifetime").get<double>() + 3000);
+    EXPECT_EQ(Learnt(after.at("onboarding")), Learnt(learnt));
 }
 
 TEST_F(DriverTest, ErrorLinesComeOnceWithTheNextAnswer) {

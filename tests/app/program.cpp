@@ -82,8 +82,8 @@ void ProgramTest::StoreGame(const std::function<void(Json&)>& change) const {
     settings.Flush();
 }
 
-Json ProgramTest::StoredSave() const {
-    return Json::parse(SqliteSettings(data + "/settings.db").GetString("save", "null"));
+Json ProgramTest::Stored(const std::string& key) const {
+    return Json::parse(SqliteSettings(data + "/settings.db").GetString(key, "null"));
 }
 
 }  // namespace vestiq

@@ -50,7 +50,9 @@ protected:
     Program Drive(const Words& flags = {}) const;
     // Stores a new game whose tutorial is over, after `change` has had its say on the save.
     void StoreGame(const std::function<void(Json&)>& change = {}) const;
-    Json StoredSave() const;
+    Json StoredSave() const { return Stored("save"); }
+    // A key of the stored settings, read as JSON; null when there is none.
+    Json Stored(const std::string& key) const;
 
     ScratchFolder home;
     const std::string data = home / ".local/share/vestiq";

@@ -75,6 +75,42 @@ TEST_F(Storage, AFullDiskLeavesAllTheOldValuesAndTheNextFlushCatchesUp) {
     EXPECT_EQ(SqliteSettings(file).GetString("a"), "new");
 }
 
+TEST_F(Storage, AStartedFlushWritesOnItsOwnAndTheNextFlushWaitsForIt) {
+    {
+        SqliteSettings settings(file);
+        settings.SetString("a", "first");
+        settings.SetInt("gone", 1);
+        settings.StartFlush();
+        settings.SetString("a", large);
+        settings.Delete("gone");
+        settings.StartFlush();
+        settings.SetInt("never flushed", 1);
+    }
+    SqliteSettings settings(file);
+    EXPECT_TRUE(settings.GetString("a") == large);
+    EXPECT_FALSE(settings.Has("gone") || settings.Has("never flushed"));
+}
+
+TEST_F(Storage, AStartedFlushThatFailsLeavesTheOldValuesAndTheNextFlushCatchesUp) {
+    SqliteSettings settings(file);
+    settings.SetString("a", "old");
+    settings.Flush();
+    settings.SetString("a", "new");
+    settings.SetString("b", large);
+    {
+        FullDisk full;
+        settings.StartFlush();
+        settings.SetString("c", "later");
+        EXPECT_FALSE(settings.Flush());
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot save"), HasSubstr("cannot save")));
+    EXPECT_EQ(SqliteSettings(file).GetString("a"), "old");
+    EXPECT_TRUE(settings.Flush());
+    SqliteSettings reopened(file);
+    EXPECT_TRUE(reopened.GetString("a") == "new" && reopened.GetString("b") == large);
+    EXPECT_EQ(reopened.GetString("c"), "later");
+}
+
 TEST_F(Storage, EachDamagedSettingsFileIsKeptAside) {
     DataFolder files(folder.Path());
     for (std::string aside : {"settings.db.damaged", "settings.db.damaged2"}) {

@@ -1,14 +1,17 @@
 #include <nlohmann/json.hpp>
 
 #include "content/game_data/built_in.h"
+#include "engine/core/frame_time.h"
 #include "services/settings/settings.h"
 #include "simulation/fixture.h"
+#include "simulation/ports/screens.h"
 
 namespace vestiq {
 namespace {
 
 using Json = nlohmann::json;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -34,6 +37,16 @@ protected:
         Settings().SetString("save", text);
         Rebuild();
         business->Load();
+    }
+
+    Json Stored() const { return Json::parse(Settings().GetString("save", "null")); }
+
+    // Up to the frame in which a save begins by itself. The next stores it.
+    void PlayUntilASaveBegins() {
+        for (double since = -1; since < business->SecondsSinceSave();) {
+            since = business->SecondsSinceSave();
+            Step(0.1f);
+        }
     }
 };
 
@@ -130,6 +143,63 @@ TEST_F(SaveTest, NothingIsSavedBeforeTheLoad) {
     EXPECT_TRUE(Settings().GetString("save") == real);
     Step();
     EXPECT_GT(store->Money(), 6000);
+}
+
+TEST_F(SaveTest, WhilePlayingItSavesWithTheTutorialEveryTwentyFiveSecondsOfFramesEvenWithTheClockStopped) {
+    struct Tutorial : FakeTutorial {
+        std::optional<std::string> Serialize() const override { return R"(["learnt"])"; }
+    };
+    Provide<IOnboarding, Tutorial>();
+    Time::SetScale(0);
+    business->SetGems(7);
+    Play(Business::kSecondsBetweenSaves - business->SecondsSinceSave() - 0.3);
+    EXPECT_NE(Stored().at("gems"), 7);
+    Play(0.5);
+    EXPECT_EQ(Stored().at("gems"), 7);
+    EXPECT_EQ(Settings().GetString("onboarding"), R"(["learnt"])");
+
+    // Going to the background saves too, and the half minute starts again from there.
+    business->SetGems(8);
+    Leave(kHour);
+    business->SetGems(9);
+    Play(Business::kSecondsBetweenSaves - 0.3);
+    EXPECT_EQ(Stored().at("gems"), 8);
+}
+
+TEST_F(SaveTest, AfterAKillTheWelcomeBackCountsOnlyTheTimeAway) {
+    struct Hud : IHud {
+        double earned = 0, away = 0;
+        void WelcomeBack(double money, TimeSpan time) override { earned = money, away = time.count(); }
+    };
+    auto& hud = Provide<IHud, Hud>();
+    PlayUntilASaveBegins();
+    Leave(600);
+    EXPECT_EQ(hud.away, 600);
+
+    PlayUntilASaveBegins();
+    double money = business->GetMoney(store->Currency());
+    Play(10);
+    Rebuild();
+    clock->Advance(kHour);
+    business->Load();
+    EXPECT_NEAR(hud.away, kHour + 10, 0.2);
+    EXPECT_NEAR(hud.earned, business->GetMoney(store->Currency()) - money, 1e-6);
+    EXPECT_GT(hud.earned, 0);
+}
+
+TEST_F(SaveTest, AGameWhoseLoadFailedNeverSavesOverTheStoredOne) {
+    struct BrokenTutorial : FakeTutorial {
+        void Deserialize(const std::string&) override { throw std::runtime_error("the lessons are unreadable"); }
+    };
+    business->Save();
+    std::string real = Settings().GetString("save");
+    Provide<IOnboarding, BrokenTutorial>();
+    Settings().SetString("onboarding", "[]");
+    Rebuild();
+    Play(2 * Business::kSecondsBetweenSaves);
+    Leave(60);
+    EXPECT_TRUE(Settings().GetString("save") == real);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("the lessons are unreadable")));
 }
 
 TEST_F(SaveTest, MissingRecordsCountAsNew) {

@@ -11,6 +11,7 @@
 #include "drive/sight.h"
 #include "presentation/camera/camera_controller.h"
 #include "simulation/business.h"
+#include "simulation/save/persistence.h"
 #include "tutorial_shop/shop/shop_ui.h"
 #include "tutorial_shop/tutorial/onboarding.h"
 
@@ -74,26 +75,39 @@ double HeapMegabytes() {
 }
 
 // Draws a frame for each iteration, and reports the spread of their times. The budgets are 16.7 ms for the median, 33
-// ms for the 99th percentile and 1.5 ms for the update.
+// ms for the 99th percentile and 1.5 ms for the update. A save begins in one frame and is stored in the next; both
+// must still come in under 16.7 ms.
 void TimeFrames(benchmark::State& state, FullGame& game, const std::function<void()>& beforeEach = [] {}) {
     using Steady = std::chrono::steady_clock;
     auto since = [](Steady::time_point start) {
         return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
     };
-    std::vector<double> updates, frames;
+    std::vector<double> updates, frames, saving, savingUpdates;
+    bool storing = false;
     for (auto _ : state) {
+        double sinceSave = game.business->SecondsSinceSave();
         auto start = Steady::now();
         beforeEach();
         game.driver.Frame();
         updates.push_back(since(start));
         game.Draw();
         frames.push_back(since(start));
+        bool began = game.business->SecondsSinceSave() < sinceSave;
+        if (bool stored = std::exchange(storing, began); began || stored) {
+            saving.push_back(frames.back());
+            savingUpdates.push_back(updates.back());
+        }
     }
     std::ranges::sort(updates);
     std::ranges::sort(frames);
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["max_ms"] = frames.back();
     state.counters["update_ms"] = updates[updates.size() / 2];
+    state.counters["saving_frames"] = static_cast<double>(saving.size());
+    if (saving.empty()) return;
+    state.counters["saving_max_ms"] = std::ranges::max(saving);
+    state.counters["saving_update_max_ms"] = std::ranges::max(savingUpdates);
 }
 
 void EveryLocation(benchmark::internal::Benchmark* bench) {
@@ -128,6 +142,47 @@ void LocationFrame(benchmark::State& state, float panPerFrame) {
 }
 BENCHMARK_CAPTURE(LocationFrame, resting, 0)->Apply(EveryLocation)->Iterations(kFrames);
 BENCHMARK_CAPTURE(LocationFrame, panning, 0.1f)->Apply(EveryLocation)->Iterations(kFrames);
+
+// Over 100 seconds of frames, in which the game saves four times.
+void SavingFrame(benchmark::State& state) {
+    ScratchData data;
+    FullGame game(data);
+    game.TravelTo(0);
+    game.Settle();
+    TimeFrames(state, game);
+}
+BENCHMARK(SavingFrame)->Iterations(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A late save alone, and the two steps that make its text: the records, then the JSON. The rest is the write, which
+// must reach the disk.
+void Save(benchmark::State& state) {
+    ScratchData data;
+    FullGame game(data);
+    using Steady = std::chrono::steady_clock;
+    auto since = [](Steady::time_point start) {
+        return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+    };
+    std::vector<double> records, texts, saves;
+    for (auto _ : state) {
+        game.driver.Frame();
+        auto start = Steady::now();
+        Business::Persistence save = game.business->Serialize();
+        records.push_back(since(start));
+        start = Steady::now();
+        std::string text = ToSaveText(std::move(save));
+        texts.push_back(since(start));
+        start = Steady::now();
+        game.business->Save();
+        saves.push_back(since(start));
+        state.counters["save_kb"] = static_cast<double>(text.size()) / 1024;
+    }
+    for (auto* times : {&records, &texts, &saves}) std::ranges::sort(*times);
+    state.counters["records_ms"] = records[records.size() / 2];
+    state.counters["text_ms"] = texts[texts.size() / 2];
+    state.counters["save_ms"] = saves[saves.size() / 2];
+    state.counters["save_max_ms"] = saves.back();
+}
+BENCHMARK(Save)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ScreenFrame(benchmark::State& state, void (*open)()) {
     ScratchData data;

@@ -33,7 +33,7 @@ double MillisecondsSince(Steady::time_point start) {
 
 Json Spread(std::vector<double> times) {
     std::ranges::sort(times);
-    return {{"median", times[times.size() / 2]}, {"p99", times[times.size() * 99 / 100]}};
+    return {{"median", times[times.size() / 2]}, {"p99", times[times.size() * 99 / 100]}, {"max", times.back()}};
 }
 
 Json Stored(const std::string& key) { return Json::parse(Settings().GetString(key, "null")); }
@@ -182,9 +182,13 @@ void Driver::Quit() {
     if (!std::exchange(quit, true)) game.GetPhone().Quit();
 }
 
+// A save begins in the frame in which the time since the last one falls, and is stored in the next.
 void Driver::Bench(int frames, Json& answer) {
-    std::vector<double> updates, draws;
+    auto business = Singleton::Get<Business>();
+    std::vector<double> updates, draws, saves;
+    bool storing = false;
     for (int frame = 0; frame < frames; ++frame) {
+        double sinceSave = business->SecondsSinceSave();
         auto start = Steady::now();
         Frame();
         updates.push_back(MillisecondsSince(start));
@@ -192,9 +196,13 @@ void Driver::Bench(int frames, Json& answer) {
         game.Draw();
         game.GetWindow().Finish();
         draws.push_back(MillisecondsSince(start));
+        bool began = business->SecondsSinceSave() < sinceSave;
+        if (bool stored = std::exchange(storing, began); began || stored)
+            saves.push_back(updates.back() + draws.back());
     }
     answer["update_ms"] = Spread(std::move(updates));
     answer["draw_ms"] = Spread(std::move(draws));
+    answer["saving_frames_ms"] = saves;
     answer["rss_mb"] = ResidentMegabytes();
 }
 

@@ -6,9 +6,11 @@
 #include <SDL.h>
 
 #include "engine/core/frame_time.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/scene/world.h"
+#include "engine/window/display_loss.h"
 #include "engine/window/end_signals.h"
 #include "engine/window/phone.h"
 #include "engine/window/window.h"
@@ -22,12 +24,17 @@ constexpr int kRestMilliseconds = 250;
 }  // namespace
 
 void DesktopLoop::Run() {
-    while (!closed && !WasToldToEnd()) {
+    SetLastWords([this] { phone.Quit(); });
+    while (!IsEnding()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-        GetWorld().IsInBackground() ? Rest() : RunFrame();
+        if (!IsEnding()) GetWorld().IsInBackground() ? Rest() : RunFrame();
     }
+    SetLastWords(nullptr);
+    if (window.IsLost()) Log::Warning("the window was closed from outside; the game saves and ends");
     phone.Quit();
 }
+
+bool DesktopLoop::IsEnding() const { return closed || WasToldToEnd() || window.IsLost(); }
 
 void DesktopLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
@@ -35,6 +42,7 @@ void DesktopLoop::Handle(const SDL_Event& event) {
             closed = true;
             break;
         case SDL_WINDOWEVENT:
+            closed |= event.window.event == SDL_WINDOWEVENT_CLOSE;
             HandleWindow(event.window.event);
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -20,12 +20,14 @@ public:
     // Called a few times a second while the window is minimised.
     std::function<void()> whileInBackground;
 
-    // Returns once the window was closed or the program told to end, and the game has quit.
+    // Returns once the window was closed or lost or the program told to end, and the game has quit. Should the display
+    // go away, the game quits and the program ends there.
     void Run();
 
 private:
     using Steady = std::chrono::steady_clock;
 
+    bool IsEnding() const;
     void Handle(const SDL_Event& event);
     void HandleWindow(int change);
     void HandleFinger(const SDL_Event& event);

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include "engine/render/gl.h"
+#include "engine/window/display_loss.h"
 
 namespace vestiq {
 namespace {
@@ -76,13 +77,17 @@ void Window::Open(Kind kind, Size size, const std::string& title) {
     if (kind == Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
     SDL_GL_SetSwapInterval(1);
+    WatchForDisplayLoss(window);
 }
 
 void Window::Close() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
+    StopWatchingForDisplayLoss();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+bool Window::IsLost() const { return WasWindowLost(); }
 
 Size Window::PixelSize() const {
     Size size;
@@ -104,7 +109,10 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+void Window::Present() {
+    NoticeDisplayLoss();
+    SDL_GL_SwapWindow(window);
+}
 
 void Window::Finish() { glFinish(); }
 

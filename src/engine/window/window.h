@@ -25,6 +25,9 @@ public:
     Size PixelSize() const;
     Size PointSize() const;
 
+    // True once the window was destroyed from outside. Then only closing it is of any use.
+    bool IsLost() const;
+
     void SetIcon(const Bitmap& icon);
     void Present();
     // Waits until all that was asked for is drawn.

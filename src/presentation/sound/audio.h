@@ -22,7 +22,8 @@ public:
     void SetMusicVolume(float decibels) { GetMixer().SetVolume(Mixer::Group::Music, decibels); }
     void SetEffectsVolume(float decibels) { GetMixer().SetVolume(Mixer::Group::Effects, decibels); }
 
-    // Does nothing before Load, so that the defaults are never written over the player's choice.
+    // Both do nothing before Load, so that the defaults are never written over the player's choice.
+    void WriteVolumes() override;
     void Save();
     void Load();
 

@@ -23,6 +23,8 @@ public:
 
     // Stores every change or none. A failure is logged, and the changes wait for the next flush.
     virtual bool Flush() = 0;
+    // The same, but the writing may go on after it returns; the next flush waits for it first.
+    virtual void StartFlush() { Flush(); }
 };
 
 // Settings that are never written anywhere.

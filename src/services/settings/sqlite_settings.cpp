@@ -1,5 +1,7 @@
 #include "services/settings/sqlite_settings.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
@@ -110,33 +112,57 @@ void SqliteSettings::ReadAll() {
 }
 
 bool SqliteSettings::Flush() {
+    FinishWriting();
     if (values == stored) return true;
-    try {
-        Execute(database.get(), "BEGIN IMMEDIATE");
-        WriteChanges();
-        Execute(database.get(), "COMMIT");
-    } catch (const SqliteFailure& failure) {
-        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error("cannot save ({}); the last save stands", failure.what());
-        return false;
-    }
+    if (!Write(database.get(), ChangesSinceStored())) return false;
     stored = values;
     return true;
 }
 
-void SqliteSettings::WriteChanges() {
+void SqliteSettings::StartFlush() {
+    FinishWriting();
+    if (values == stored) return;
+    writing = std::async(std::launch::async,
+                         [file = database.get(), changes = ChangesSinceStored()] { return Write(file, changes); });
+    storedBefore = std::exchange(stored, values);
+}
+
+void SqliteSettings::FinishWriting() {
+    if (writing.valid() && !writing.get()) stored = std::move(storedBefore);
+    storedBefore.clear();
+}
+
+SqliteSettings::Changes SqliteSettings::ChangesSinceStored() const {
+    Changes changes;
     for (const auto& [key, value] : stored) {
-        if (values.contains(key)) continue;
-        Statement remove(database.get(), "DELETE FROM settings WHERE key = ?");
-        remove.Bind(key);
-        remove.Step();
+        if (!values.contains(key)) changes.removed.push_back(key);
     }
     for (const auto& [key, value] : values) {
-        if (auto old = stored.find(key); old != stored.end() && old->second == value) continue;
-        Statement put(database.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
-        put.Bind(key);
-        std::visit([&](const auto& held) { put.Bind(held); }, value);
-        put.Step();
+        if (auto old = stored.find(key); old == stored.end() || old->second != value) changes.put.emplace(key, value);
+    }
+    return changes;
+}
+
+bool SqliteSettings::Write(sqlite3* database, const Changes& changes) {
+    try {
+        Execute(database, "BEGIN IMMEDIATE");
+        for (const auto& key : changes.removed) {
+            Statement remove(database, "DELETE FROM settings WHERE key = ?");
+            remove.Bind(key);
+            remove.Step();
+        }
+        for (const auto& [key, value] : changes.put) {
+            Statement put(database, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
+            put.Bind(key);
+            std::visit([&](const auto& held) { put.Bind(held); }, value);
+            put.Step();
+        }
+        Execute(database, "COMMIT");
+        return true;
+    } catch (const SqliteFailure& failure) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Error("cannot save ({}); the last save stands", failure.what());
+        return false;
     }
 }
 

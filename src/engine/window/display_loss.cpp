@@ -1,0 +1,74 @@
+#include "engine/window/display_loss.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include "engine/core/log.h"
+
+namespace vestiq {
+namespace {
+
+// Xlib's handlers belong to the process, and are given nothing of ours.
+std::atomic<Display*> watchedDisplay = nullptr;
+std::atomic<XID> watchedWindow = 0;
+std::atomic<bool> windowLost = false;
+std::atomic<bool> displayGone = false;
+std::function<void()> lastWords;
+std::thread::id lastWordsThread;
+
+int OnFailedRequest(Display* display, XErrorEvent* failure) {
+    bool onWindow = watchedWindow != 0 && failure->resourceid == watchedWindow;
+    if (onWindow && (failure->error_code == BadWindow || failure->error_code == BadDrawable)) windowLost = true;
+    // Once the window is gone, whatever else is asked of it fails as well.
+    if (onWindow && windowLost) return 0;
+    char text[160] = {};
+    XGetErrorText(display, failure->error_code, text, sizeof text);
+    Log::Warning("the display refused a request ({}; request {}.{})", text, failure->request_code, failure->minor_code);
+    return 0;
+}
+
+// Xlib ends the program if this returns.
+int OnDisplayGone(Display*) {
+    if (displayGone.exchange(true)) std::_Exit(1);
+    Log::Warning("the display has gone away; the game saves and ends");
+    if (lastWords && std::this_thread::get_id() == lastWordsThread) lastWords();
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+void WatchForDisplayLoss(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watchedDisplay = info.info.x11.display;
+    watchedWindow = info.info.x11.window;
+    windowLost = false;
+    XSetErrorHandler(OnFailedRequest);
+    XSetIOErrorHandler(OnDisplayGone);
+}
+
+void StopWatchingForDisplayLoss() {
+    if (Display* display = watchedDisplay.exchange(nullptr)) XSync(display, False);
+    watchedWindow = 0;
+}
+
+bool WasWindowLost() { return windowLost; }
+
+void NoticeDisplayLoss() {
+    if (Display* display = watchedDisplay) XEventsQueued(display, QueuedAfterReading);
+}
+
+void SetLastWords(std::function<void()> words) {
+    lastWords = std::move(words);
+    lastWordsThread = std::this_thread::get_id();
+}
+
+}  // namespace vestiq
