@@ -163,6 +163,12 @@ TEST_F(Tutorial, TheCashOnTheCounterIsWhatTheHandPointsAtAndItCollects) {
     EXPECT_LT(till.Money(), held);
     EXPECT_GT(FirstStore().Money(), banked);
     EXPECT_TRUE(Says("2 to go!"));
+
+    // The hand stays where it was, so a tap there counts even while the till is empty.
+    FirstStore().Tills().front()->SetMoney(0);
+    Run(0.1);
+    driver->Tap(pile->at);
+    EXPECT_TRUE(Says("1 to go!"));
 }
 
 TEST_F(Tutorial, TheAccountantOpensAtTheFirstTapOnceTheListAsksForIt) {
@@ -206,6 +212,22 @@ TEST_F(Tutorial, NoLessonBeginsUnderAFinger) {
     EXPECT_EQ(RunningLesson(), "");
     Run(0.5);
     EXPECT_EQ(RunningLesson(), "camera");
+}
+
+// A finger already on the screen as the game opens.
+class TutorialUnderAFinger : public Tutorial {
+protected:
+    void SetUp() override {
+        afterStart = [this] { driver->Down(0, Vec2(10, 10)); };
+        Launch();
+    }
+};
+
+TEST_F(TutorialUnderAFinger, TheFirstLessonWaitsForItToLift) {
+    EXPECT_EQ(RunningLesson(), "");
+    driver->Up(0);
+    Run(1);
+    EXPECT_EQ(RunningLesson(), "welcome");
 }
 
 TEST_F(Tutorial, ALessonThatIsDoneAlreadyIsSkipped) {

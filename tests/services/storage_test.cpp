@@ -147,6 +147,8 @@ TEST(Configuration, NamesWhatIsWrong) {
         R"({"partnerHost": "localhost:8443", "installedApps": [], "verbose": true, "walletBridge": "wss://bridge/a"})");
     EXPECT_EQ(good.partnerHost, "localhost:8443");
     EXPECT_TRUE(good.installedApps.has_value() && good.verbose);
+    // A blank bridge is none, as Connect takes it.
+    EXPECT_EQ(Configuration::Parse(R"({"walletBridge": "  "})").walletBridge, "  ");
 
     const std::pair<const char*, const char*> bad[] = {
         {"[1]", "not a JSON object"},

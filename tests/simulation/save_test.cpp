@@ -202,6 +202,22 @@ TEST_F(SaveTest, AGameWhoseLoadFailedNeverSavesOverTheStoredOne) {
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("the lessons are unreadable")));
 }
 
+// The game's clock keeps its place, so that no date kept on it lies ahead, and a visit that cannot be used is taken as
+// one at the moment of the save: the welcome back then counts only what the time away earned.
+TEST_F(SaveTest, AMendedSaveKeepsItsClockAndAWelcomeBackOfTheTimeAwayOnly) {
+    Play(120);
+    world.GoToBackground();
+    const DateTime then = business->Now();
+    const Json sound = Stored();
+    for (const char* at : {"/lifetime", "/creationDate", "/lastVisits/willow-green", "/lastVisits/willow-green/date"}) {
+        SCOPED_TRACE(at);
+        StartFrom(sound.patch({{{"op", "replace"}, {"path", at}, {"value", "soon"}}}).dump());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(std::string(at) + " cannot")));
+        EXPECT_NEAR(SecondsBetween(then, business->Now()), 0, 1);
+        EXPECT_LT(business->OnVisit(store->Location()).earned, 0.01 * business->GetMoney(store->Currency()));
+    }
+}
+
 TEST_F(SaveTest, MissingRecordsCountAsNew) {
     business->Stores()[1]->Unlock();
     Json save = Saved();
@@ -222,6 +238,8 @@ TEST_F(SaveTest, ADamagedMemberIsMendedAndTheSaveKeptAsideBeforeAnyOfItIsApplied
         const char* at;
         Json value;
         const char* line;
+        // Within a list, an element is put in its place rather than added.
+        const char* op = "add";
     };
     const Json sound = Saved();
     const char* tooMuch = "more than the game has room for";
@@ -235,6 +253,8 @@ TEST_F(SaveTest, ADamagedMemberIsMendedAndTheSaveKeptAsideBeforeAnyOfItIsApplied
         {"/stores/0/manager/initialState", 9, "/stores/0/manager/initialState cannot"},
         {"/stores/0/customers/customers/-", {{"initialState", 3}}, "/customers/customers/3 cannot"},
         {"/stores/0/tills/0/timers/sale/current", -1, "/stores/0/tills/0/timers/sale cannot"},
+        {"/stores/1", 7, "/stores/1 cannot", "replace"},
+        {"/stores/0/tills/7", "none", "/stores/0/tills/7 cannot", "replace"},
         {"/timeMultiplier", 0, "/timeMultiplier cannot"},
         {"/lifetime", 1e300, "/lifetime cannot"},
         {"/currentStore", 8, tooMuch},
@@ -244,9 +264,9 @@ TEST_F(SaveTest, ADamagedMemberIsMendedAndTheSaveKeptAsideBeforeAnyOfItIsApplied
         {"/stores/0/tills/0/item", 8, tooMuch},
         {"/stores/0/manager/currentTill", 8, tooMuch},
         {"/stores/0/customers/customers/-", {{"item", 8}}, tooMuch}};
-    for (int copy = 0; const auto& [at, value, line] : damages) {
+    for (int copy = 0; const auto& [at, value, line, op] : damages) {
         SCOPED_TRACE(at);
-        std::string text = sound.patch({{{"op", "add"}, {"path", at}, {"value", value}}}).dump();
+        std::string text = sound.patch({{{"op", op}, {"path", at}, {"value", value}}}).dump();
         std::string key = "save_kept_" + std::to_string(++copy);
         // A second start from the same text makes no second copy.
         for (int start = 0; start < 2; ++start) {

@@ -59,14 +59,7 @@ public:
     // Reading replaces the whole value, or leaves it alone when the key is absent or the value is faulty.
     template <class T>
     void Member(std::string_view key, T& value) const {
-        auto child = Child(key);
-        if (!child) return;
-        if (!onFault) return child->Replace(value);
-        try {
-            child->Replace(value);
-        } catch (const JsonError& fault) {
-            (*onFault)(fault);
-        }
+        if (auto child = Child(key)) Mending([&] { child->Replace(value); }, [] {});
     }
 
     // An enumeration that is written by name. `EnumNames(E)` lists the names; either form is read.
@@ -137,10 +130,26 @@ private:
         value.Convert(*this);
     }
 
+    // When mending, an element that cannot be read starts afresh, and the rest of the list stays.
     template <class T>
     void Value(std::vector<T>& list) const {
         if (size_t size = BeginArray(); IsReading()) list.resize(size);
-        for (size_t i = 0; i < list.size(); ++i) Element(i).Value(list[i]);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Mending([&] { Element(i).Value(list[i]); }, [&] { list[i] = T{}; });
+        }
+    }
+
+    // Reads a part. When mending, a fault there is reported and `giveUp` undoes the part, instead of the whole read
+    // failing.
+    template <class Read, class GiveUp>
+    void Mending(Read read, GiveUp giveUp) const {
+        if (!onFault) return read();
+        try {
+            read();
+        } catch (const JsonError& fault) {
+            giveUp();
+            (*onFault)(fault);
+        }
     }
 
     template <class T>

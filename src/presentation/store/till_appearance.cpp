@@ -6,6 +6,7 @@
 #include "presentation/hud/ui.h"
 #include "presentation/overlays/taps.h"
 #include "presentation/store/renderer_extensions.h"
+#include "simulation/ports/onboarding.h"
 #include "simulation/ports/sound.h"
 #include "simulation/store/item.h"
 #include "simulation/store/store.h"
@@ -65,7 +66,8 @@ void TillAppearance::ShowCash() {
     int orders = till->Money() > 0 ? 1 : 0;
     while (orders < cash->ChildCount() && till->Money() >= perOrder * (orders + 1)) ++orders;
     for (const auto& pile : cash->Children()) pile->SetActive(pile->SiblingIndex() == orders - 1);
-    cashButton->GetObject()->Get<Collider>()->SetEnabled(orders > 0);
+    // While the lesson on collecting runs, its hand points here, and every tap must count, even on an empty till.
+    cashButton->GetObject()->Get<Collider>()->SetEnabled(orders > 0 || !Port<IOnboarding>().IsComplete("money"));
 }
 
 }  // namespace vestiq

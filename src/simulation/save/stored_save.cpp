@@ -1,5 +1,7 @@
 #include "simulation/save/stored_save.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "services/settings/settings.h"
 #include "simulation/store/store.h"
@@ -18,8 +20,9 @@ public:
         std::string why;
     };
 
-    std::vector<Fault> Mend(BusinessPersistence& save) {
+    std::vector<Fault> Mend(BusinessPersistence& save, const std::vector<Ref<Store>>& stores) {
         MendTime(save);
+        MendVisits(save, stores);
         Require(save.timeMultiplier > 0 && save.timeMultiplier <= kFastestTimeMultiplier, save.timeMultiplier,
                 "/timeMultiplier", "the speed is out of range", BusinessPersistence().timeMultiplier);
         Require(save.currentStore >= 0, save.currentStore, "/currentStore", "there is no current store");
@@ -34,6 +37,19 @@ public:
     void Note(const JsonError& fault) { faults.push_back({fault.path, fault.what()}); }
 
 private:
+    bool Noted(std::string_view path) const {
+        return std::ranges::any_of(faults, [&](const Fault& fault) {
+            return fault.path.starts_with(path) && (fault.path.size() == path.size() || fault.path[path.size()] == '/');
+        });
+    }
+
+    // Gives a member another value, with one line for it: none more if it could not be read in the first place.
+    template <class T>
+    void Reset(T& member, T value, std::string path, const char* why) {
+        member = std::move(value);
+        if (!Noted(path)) faults.push_back({std::move(path), why});
+    }
+
     // Unless it holds, the member goes back to its default.
     template <class T>
     void Require(bool holds, T& member, std::string path, const char* otherwise, T fallback = T{}) {
@@ -42,12 +58,36 @@ private:
         faults.push_back({std::move(path), otherwise});
     }
 
+    // The game's clock must not run back, or every date kept on it (the lessons', the visits') would lie ahead. So a
+    // faulty start or length of the game is worked out from the moment of the save, where that is known.
     void MendTime(BusinessPersistence& save) {
-        Require(save.lifetime >= 0, save.lifetime, "/lifetime", "the game time is negative");
-        Require(save.creationDate < kLatestGameTime, save.creationDate, "/creationDate", "the game began too late",
-                kMinDate);
-        Require(AddSeconds(save.creationDate, save.lifetime) < kLatestGameTime, save.lifetime, "/lifetime",
-                "the game time is out of range");
+        bool savedAt = save.saveTimestamp > kMinDate && save.saveTimestamp < kLatestGameTime;
+        if (Noted("/creationDate") || save.creationDate >= kLatestGameTime) {
+            Reset(save.creationDate, savedAt ? AddSeconds(save.saveTimestamp, -save.lifetime) : kMinDate,
+                  "/creationDate", "the game began too late");
+        }
+        if (Noted("/lifetime") || !(save.lifetime >= 0) ||
+            AddSeconds(save.creationDate, save.lifetime) >= kLatestGameTime) {
+            double played = savedAt ? std::max(0.0, SecondsBetween(save.creationDate, save.saveTimestamp)) : 0;
+            Reset(save.lifetime, played, "/lifetime", "the game time is out of range");
+        }
+    }
+
+    // A visit that cannot be used would have the welcome back count all of the location's money as earned while the
+    // player was away. It becomes a visit at the moment of the save, with the money that its stores held then.
+    void MendVisits(BusinessPersistence& save, const std::vector<Ref<Store>>& stores) {
+        DateTime savedAt = AddSeconds(save.creationDate, save.lifetime);
+        for (auto& [location, visit] : save.lastVisits) {
+            std::string path = "/lastVisits/" + location;
+            bool faulty = Noted(path) || visit.date <= kMinDate || visit.date > AddSeconds(savedAt, 1) ||
+                          !(visit.money >= 0 && visit.money <= kMostMoney);
+            if (!faulty) continue;
+            LocationVisit then{0, savedAt};
+            for (size_t i = 0; i < std::min(stores.size(), save.stores.size()); ++i) {
+                if (stores[i]->Location().Id() == location) then.money += save.stores[i].money;
+            }
+            Reset(visit, then, path, "the visit is out of range");
+        }
     }
 
     void MendMoney(double& money, std::string path) {
@@ -171,7 +211,7 @@ std::optional<BusinessPersistence> ReadStoredSave(const std::vector<Ref<Store>>&
         Mender mender;
         BusinessPersistence save =
             ParseSaveText(Settings().GetString(kSaveKey), [&](const JsonError& fault) { mender.Note(fault); });
-        for (const auto& [path, why] : mender.Mend(save)) {
+        for (const auto& [path, why] : mender.Mend(save, stores)) {
             Log::Error(
                 "The save's {} cannot be used ({}); it is set back to its default, and all of the save is kept "
                 "as \"{}\"",

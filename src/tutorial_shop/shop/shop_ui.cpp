@@ -1,5 +1,6 @@
 #include "tutorial_shop/shop/shop_ui.h"
 
+#include "engine/ui/graphics/graphic.h"
 #include "framework/tween/tween.h"
 #include "framework/visuals/ui_extensions.h"
 #include "simulation/business.h"
@@ -91,6 +92,9 @@ Routine ShopUI::PurchasePazzaz(Ref<Object> spawn, Ref<Object> destination, float
 Ref<Object> ShopUI::Launch(Ref<Object> spawn, Ref<Object> destination, float scale) {
     Ref<Object> copy = Clone(spawn, flights);
     copy->SetActive(true);
+    // A clone is built afresh, so it takes on the note that its original shows now.
+    auto shown = spawn->Get<SpriteGraphic>(), flown = copy->Get<SpriteGraphic>();
+    if (shown && flown) flown->SetSprite(shown->GetSprite());
     auto fly = [=, from = spawn->Position(), size = spawn->LocalScale()](float f) {
         copy->SetPosition(Lerp(spawn ? spawn->Position() : from, destination->Position(), f));
         copy->SetLocalScale(Lerp(size, size * scale, f));

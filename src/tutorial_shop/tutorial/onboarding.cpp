@@ -131,6 +131,8 @@ Routine Onboarding::Prewarm() {
     if (IsComplete("customers")) co_return;
     for (int tick = 0; tick < kPrewarmTicks; ++tick) business->Tick(kPrewarmTick);
     co_await EndOfFrame();
+    // The first lesson is offered only once, so it waits for a moment with no tap on its way.
+    while (IsPlayerBusy()) co_await EndOfFrame();
     SendEvent(MapIntro);
 }
 

@@ -1,5 +1,6 @@
 #include "tutorial_shop/shop/entries/instant_cash_button.h"
 
+#include "engine/ui/graphics/graphic.h"
 #include "presentation/hud/money_icon.h"
 #include "simulation/store/store.h"
 #include "tutorial_shop/shop/entries/gem_offer_popup.h"
@@ -10,7 +11,9 @@ namespace vestiq {
 // The wad is of the notes of the store's own currency.
 void InstantCashButton::OnUpdate() {
     Show(amount, InstantCashText(Quantity()));
-    if (icon) ShowMoneyIcon(*icon, Panel().GetStore()->Currency());
+    const std::string& currency = Panel().GetStore()->Currency();
+    if (icon) ShowMoneyIcon(*icon, currency);
+    if (auto flying = spawn ? spawn->Get<SpriteGraphic>() : nullptr) ShowMoneyIcon(*flying, currency);
 }
 
 void InstantCashButton::Buy() {

@@ -1,6 +1,7 @@
 #include "tutorial_shop/shop/entries/starter_pack_button.h"
 
 #include "engine/core/culture.h"
+#include "engine/ui/graphics/graphic.h"
 #include "presentation/hud/money_icon.h"
 #include "simulation/store/store.h"
 #include "tutorial_shop/shop/shop_ui.h"
@@ -16,7 +17,9 @@ void StarterPackButton::Fill() {
 void StarterPackButton::OnUpdate() {
     PaidEntry::OnUpdate();
     cash->SetValue(InstantCashText(item->FirstReward(ShopItem::RewardType::InstantCash).quantity));
-    ShowMoneyIcon(*cashIcon, Panel().GetStore()->Currency());
+    const std::string& currency = Panel().GetStore()->Currency();
+    ShowMoneyIcon(*cashIcon, currency);
+    if (auto flying = moneySpawn ? moneySpawn->Get<SpriteGraphic>() : nullptr) ShowMoneyIcon(*flying, currency);
 }
 
 Routine StarterPackButton::Celebrate() {

@@ -33,8 +33,11 @@ std::optional<CameraState> OnboardingCamera::Next(State& state, Event e) {
 void OnboardingCamera::Enter(State to, State from) {
     if (to == State::Intro) return Introduce();
     if (to == State::Tap) {
-        FocusCamera();
-        if (from == State::Intro) wasInView = Time::RealNow() - ts < kQuickestDrag;
+        // The view settles once, as the taps begin: it must not move under a later one.
+        if (from == State::Intro) {
+            FocusCamera();
+            wasInView = Time::RealNow() - ts < kQuickestDrag;
+        }
         return Say(wasInView ? 3 : 1, std::to_string(numberOfTaps - taps++));
     }
     ShowLinked("arrow", false);

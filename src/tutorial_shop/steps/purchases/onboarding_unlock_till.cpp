@@ -31,6 +31,8 @@ void OnboardingUnlockTill::Enter(State to, State /*from*/) {
     if (to == State::Intro) return FirstStore()->Tills()[1]->Unlocked() ? OnComplete() : PointAtTarget();
     Say(1);
     ShowLinked("arrow", false);
+    // Its last word asks for taps on the counters, which the store's own camera must be free to reach.
+    ShowLinked("camera", false);
     StandBack();
     StartRoutine(Conclude());
 }
