@@ -7,7 +7,6 @@
 #include "simulation/ports/onboarding.h"
 #include "simulation/ports/screens.h"
 #include "simulation/ports/shop.h"
-#include "simulation/ports/sound.h"
 #include "simulation/restriction.h"
 #include "simulation/save/stored_save.h"
 #include "simulation/store/till.h"
@@ -135,7 +134,6 @@ void Business::BeginAutosave() {
 // What a background save writes, in one flush that goes on without the frame.
 void Business::FinishAutosave() {
     Port<IAnalytics>().Save();
-    Port<ISound>().WriteVolumes();
     pendingSave.Put();
     Settings().StartFlush();
 }

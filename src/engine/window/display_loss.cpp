@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -21,6 +22,7 @@ std::atomic<bool> windowLost = false;
 std::atomic<bool> displayGone = false;
 std::function<void()> lastWords;
 std::thread::id lastWordsThread;
+XIOErrorHandler formerOnDisplayGone = nullptr;
 
 int OnFailedRequest(Display* display, XErrorEvent* failure) {
     bool onWindow = watchedWindow != 0 && failure->resourceid == watchedWindow;
@@ -36,8 +38,14 @@ int OnFailedRequest(Display* display, XErrorEvent* failure) {
 // Xlib ends the program if this returns.
 int OnDisplayGone(Display*) {
     if (displayGone.exchange(true)) std::_Exit(1);
+    // The last words belong to the thread that runs the game; from any other, saving is not safe.
+    if (!lastWords || std::this_thread::get_id() != lastWordsThread) {
+        Log::Error("the display has gone away; the game cannot save from here and ends");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     Log::Warning("the display has gone away; the game saves and ends");
-    if (lastWords && std::this_thread::get_id() == lastWordsThread) lastWords();
+    lastWords();
     std::fflush(stderr);
     std::_Exit(0);
 }
@@ -52,11 +60,14 @@ void WatchForDisplayLoss(SDL_Window* window) {
     watchedWindow = info.info.x11.window;
     windowLost = false;
     XSetErrorHandler(OnFailedRequest);
-    XSetIOErrorHandler(OnDisplayGone);
+    formerOnDisplayGone = XSetIOErrorHandler(OnDisplayGone);
 }
 
 void StopWatchingForDisplayLoss() {
-    if (Display* display = watchedDisplay.exchange(nullptr)) XSync(display, False);
+    Display* display = watchedDisplay.exchange(nullptr);
+    if (!display) return;
+    XSync(display, False);
+    XSetIOErrorHandler(std::exchange(formerOnDisplayGone, nullptr));
     watchedWindow = 0;
 }
 

@@ -35,15 +35,10 @@ void Audio::Play(std::string_view name) {
     if (auto found = sounds.find(name); found != sounds.end()) found->second->Play();
 }
 
-void Audio::WriteVolumes() {
+void Audio::Save() {
     if (!loaded) return;
     Volumes volumes{GetMusicVolume(), GetEffectsVolume()};
     Settings().SetString(kKey, JsonArchive::Write([&](const JsonArchive& json) { volumes.Members(json); }));
-}
-
-void Audio::Save() {
-    if (!loaded) return;
-    WriteVolumes();
     Settings().Flush();
 }
 

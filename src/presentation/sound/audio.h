@@ -22,8 +22,7 @@ public:
     void SetMusicVolume(float decibels) { GetMixer().SetVolume(Mixer::Group::Music, decibels); }
     void SetEffectsVolume(float decibels) { GetMixer().SetVolume(Mixer::Group::Effects, decibels); }
 
-    // Both do nothing before Load, so that the defaults are never written over the player's choice.
-    void WriteVolumes() override;
+    // Does nothing before Load, so that the defaults are never written over the player's choice.
     void Save();
     void Load();
 

@@ -14,8 +14,6 @@ public:
     virtual void Play(std::string_view /*name*/) {}
     virtual void Mute() {}
     virtual void Unmute() {}
-    // Puts the player's volumes in the settings, for the save to flush with the rest.
-    virtual void WriteVolumes() {}
 };
 
 }  // namespace vestiq
