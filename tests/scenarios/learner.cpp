@@ -72,9 +72,13 @@ void Learner::Act() {
         int act = acts[lesson]++;
         if (act == kMostActsOfALesson) Fail("stuck in the lesson \"" + lesson + '"');
         if (duringLesson && RunningLesson() == lesson) duringLesson(lesson, act);
-        // Some lessons let the player pan away. What they ask for is at the top of the first store.
+        // Some lessons let the player pan and zoom away. What they ask for is at the top of the first store, which a
+        // view zoomed out shows.
         Vec2 screen(GetScreen().size);
-        if (act >= kActsBeforeLookingAround) Drag(screen * Vec2(0.6f, 0.3f), screen * Vec2(0.5f, 0.7f));
+        if (act >= kActsBeforeLookingAround) {
+            if (act % 2 == 0) Pinch(300, 40);
+            Drag(screen * Vec2(0.6f, 0.3f), screen * Vec2(0.5f, 0.7f));
+        }
         if (FollowTheLesson()) return;
     }
     if (GetBackToTheStore()) return Skim(0.5);

@@ -97,6 +97,18 @@ void Scenario::Drag(Vec2 from, Vec2 to) {
     Run(0.3);
 }
 
+void Scenario::Pinch(float fromGap, float toGap) {
+    const Vec2 anchor{120, 400};
+    driver->Down(0, anchor);
+    driver->Down(1, anchor + Vec2(fromGap, 0));
+    for (float part : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        driver->Move(1, anchor + Vec2(Lerp(fromGap, toGap, part), 0));
+        Skim(0.2);
+    }
+    driver->Up(1);
+    driver->Up(0);
+}
+
 void Scenario::ScrollTo(const std::string& name) {
     constexpr int kDragsEachWay = 20;
     Vec2 screen(GetScreen().size), low = screen * Vec2(0.5f, 0.6f), high = screen * Vec2(0.5f, 0.4f);

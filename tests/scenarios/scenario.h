@@ -36,6 +36,8 @@ protected:
     // Waits a few seconds for the target to be there and enabled.
     void Tap(const std::string& name);
     void Drag(Vec2 from, Vec2 to);
+    // Two fingers, the second moving from one gap to another along the first's row.
+    void Pinch(float fromGap, float toGap);
     // Drags up and down the middle of the screen until the target is in view.
     void ScrollTo(const std::string& name);
 

@@ -57,18 +57,6 @@ protected:
         if (Find("Collect")) Tap("Collect");
     }
 
-    void Pinch(float fromGap, float toGap) {
-        const Vec2 anchor{120, 400};
-        driver->Down(0, anchor);
-        driver->Down(1, anchor + Vec2(fromGap, 0));
-        for (float part : {0.25f, 0.5f, 0.75f, 1.0f}) {
-            driver->Move(1, anchor + Vec2(Lerp(fromGap, toGap, part), 0));
-            Skim(0.2);
-        }
-        driver->Up(1);
-        driver->Up(0);
-    }
-
     // How many objects and components there are under each root, without the customers, who come and go.
     static std::map<std::string, size_t> Census() {
         std::map<std::string, size_t> census;

@@ -27,6 +27,7 @@ private:
     void Update() override;
     void Introduce();
     void ShowFinger();
+    void KeepTheDoorInView() const;
     bool FacesTheEntrance() const;
 
     int taps = 0;
