@@ -238,6 +238,13 @@ TEST_F(Tutorial, ALessonThatIsDoneAlreadyIsSkipped) {
     EXPECT_FALSE(CanRead("Drag to the right"));
     TapNow("greengrocer/entrance");
     EXPECT_TRUE(Says("2 to go!"));
+    // Panned away between the taps, the player is taken back to the door.
+    Vec2 screen(GetScreen().size);
+    Drag(screen * Vec2(0.8f, 0.8f), screen * Vec2(0.2f, 0.2f));
+    EXPECT_FALSE(Find("greengrocer/entrance"));
+    Run(1.5);
+    TapNow("greengrocer/entrance");
+    EXPECT_TRUE(Says("1 to go!"));
 
     // The player switches the second till to bananas before being asked to.
     PlayUntil([] { return HasLearnt("unlock item"); }, "the bananas");
