@@ -97,6 +97,12 @@ void OnboardingStep::FocusCamera() const {
     ShowLinked("camera", !arrow || !IsInPlainView(arrowRest.value_or(arrow->Position())));
 }
 
+void OnboardingStep::KeepTargetInView() const {
+    Ref<Object> arrow = Linked("arrow"), camera = Linked("camera");
+    if (!arrowRest || !arrow || !arrow->IsActive() || !camera || camera->IsActive()) return;
+    if (!GetOnboarding()->IsPlayerBusy()) FocusCamera();
+}
+
 void OnboardingStep::ShowFirstStore(Vec3 place) const {
     if (IsInPlainView(place)) return;
     if (auto view = FirstStore()->Appearance()) Port<IStoreCamera>().OnSwitchStore(view->InitialCameraPosition(), true);
@@ -147,6 +153,7 @@ void OnboardingStep::OnUpdate() {
     if (hint)
         hint->SetActive(!(panel && panel->IsActive()) &&
                         !Restriction::Get(Restriction::FullScreenUI, Restriction::None));
+    if (!Complete() && KeepsTargetInView()) KeepTargetInView();
     Update();
 }
 

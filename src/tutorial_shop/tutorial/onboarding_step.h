@@ -65,6 +65,8 @@ protected:
     // Whether all that the lesson needs is still there. If not, it is put back to wait for its start again.
     virtual bool CanGoOn() const { return HasLinks(); }
     virtual void Abandon();
+    // Whether the view goes back to what the lesson points at when the player pans away from it.
+    virtual bool KeepsTargetInView() const { return true; }
 
     void Begin() { GetObject()->SetActive(true); }
     // It stays active, and never gets a date.
@@ -88,6 +90,8 @@ protected:
     // For a lesson with no camera of its own, which points at `place`: the player may have panned away from it.
     void ShowFirstStore(Vec3 place) const;
     static bool IsInPlainView(Vec3 place);
+    // A player who pans away from what the lesson points at is taken back to it, once no tap is on its way.
+    void KeepTargetInView() const;
     // Once a lesson only has a last word to say, it holds nothing back, and it ends when the player opens a panel.
     void StandBack();
 

@@ -4,7 +4,6 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/overlays/mouse_click.h"
 #include "tutorial_shop/reports/analytics.h"
-#include "tutorial_shop/tutorial/onboarding.h"
 
 namespace vestiq {
 namespace {
@@ -67,17 +66,9 @@ void OnboardingCamera::Introduce() {
 // An entrance that is in view already needs no drag. The hand waits a second, for the panel to be read.
 void OnboardingCamera::Update() {
     if (CurrentState() == State::Intro && FacesTheEntrance()) SendEvent(Event::EntranceFocus);
-    if (CurrentState() == State::Tap) KeepTheDoorInView();
     if (CurrentState() != State::Intro && fingerInstance) fingerInstance->SetActive(false);
     if (CurrentState() != State::Intro || Time::RealNow() - ts < 1) return;
     if (!fingerInstance) ShowFinger();
-}
-
-// A player who pans away from the door while the lesson waits for taps there is taken back to it, once no tap is on
-// its way.
-void OnboardingCamera::KeepTheDoorInView() const {
-    Ref<Object> camera = Linked("camera");
-    if (camera && !camera->IsActive() && !GetOnboarding()->IsPlayerBusy()) FocusCamera();
 }
 
 bool OnboardingCamera::FacesTheEntrance() const {

@@ -27,7 +27,8 @@ private:
     void Update() override;
     void Introduce();
     void ShowFinger();
-    void KeepTheDoorInView() const;
+    // Until the player has found the door, the view is the player's own.
+    bool KeepsTargetInView() const override { return CurrentState() == State::Tap; }
     bool FacesTheEntrance() const;
 
     int taps = 0;
