@@ -8,6 +8,7 @@
 #include "simulation/customers/trends.h"
 #include "simulation/ports/announcements.h"
 #include "simulation/ports/onboarding.h"
+#include "simulation/ports/screens.h"
 #include "simulation/store/item.h"
 #include "simulation/store/manager.h"
 #include "simulation/store/till.h"
@@ -40,6 +41,13 @@ struct FakeAnnouncements : IAnnouncements {
         due[key] = {message, seconds};
     }
     void Remove(const std::string& key) override { due.erase(key); }
+};
+
+// Remembers the last welcome back: what was earned, and the seconds away.
+struct FakeWelcome : IHud {
+    double earned = 0, away = 0;
+
+    void WelcomeBack(double money, TimeSpan time) override { earned = money, away = time.count(); }
 };
 
 // The real business on round numbers, so that no test depends on the tuning; see fixture.cpp. The trends,

@@ -167,11 +167,7 @@ TEST_F(SaveTest, WhilePlayingItSavesWithTheTutorialEveryTwentyFiveSecondsOfFrame
 }
 
 TEST_F(SaveTest, AfterAKillTheWelcomeBackCountsOnlyTheTimeAway) {
-    struct Hud : IHud {
-        double earned = 0, away = 0;
-        void WelcomeBack(double money, TimeSpan time) override { earned = money, away = time.count(); }
-    };
-    auto& hud = Provide<IHud, Hud>();
+    auto& hud = Provide<IHud, FakeWelcome>();
     PlayUntilASaveBegins();
     Leave(600);
     EXPECT_EQ(hud.away, 600);

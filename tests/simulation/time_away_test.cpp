@@ -43,11 +43,7 @@ TEST_F(TimeAwayTest, SellsAsMuchAsLivePlayWheneverThePlayerLeaves) {
 }
 
 TEST_F(TimeAwayTest, TheLastStretchIsLiveAndTheMoneyReachesTheVault) {
-    struct Hud : IHud {
-        double earned = 0, away = 0;
-        void WelcomeBack(double money, TimeSpan time) override { earned = money, away = time.count(); }
-    };
-    auto& hud = Provide<IHud, Hud>();
+    auto& hud = Provide<IHud, FakeWelcome>();
     KeepDemandEven();
     business->SetTimeMultiplier(2);
     Leave(4 * kHour);

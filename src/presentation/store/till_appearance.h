@@ -20,7 +20,8 @@ public:
     Ref<Object> wait;
     // Its children are the piles of cash, smallest first.
     Ref<Object> cash;
-    // Over the pile; a tap takes the money, as the overlay's collect button does. It is there only while a pile is.
+    // Over the pile; a tap takes the money, as the overlay's collect button does. It is there while a pile is, and
+    // throughout the lesson on collecting.
     Ref<MouseClick> cashButton;
     // These two take turns as the till is unlocked and locked.
     Ref<Object> cashier;

@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <variant>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "services/wallet/bridge_url.h"
 
 namespace vestiq {
 namespace {
@@ -58,9 +59,7 @@ void CheckHost(std::string_view key, const std::string& host) {
 
 // The wallet session talks to its bridge only over TLS, so any other URL is refused now rather than on connecting.
 void CheckBridge(std::string_view key, const std::string& url) {
-    if (url.find_first_not_of(' ') == std::string::npos ||
-        std::regex_match(url, std::regex(R"((?:https|wss)://[^/:?#@]+(?::\d+)?(?:/.*)?)")))
-        return;
+    if (url.find_first_not_of(' ') == std::string::npos || BridgeUrl::Parse(url)) return;
     throw std::runtime_error(
         fmt::format("\"{}\" must be an https or wss URL, not {}", key, nlohmann::json(url).dump()));
 }

@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <limits>
-#include <regex>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.h"
 #include "engine/core/services.h"
+#include "services/wallet/bridge_url.h"
 #include "services/wallet/web_socket.h"
 
 namespace vestiq {
@@ -30,12 +30,9 @@ std::string PercentEncoded(std::string_view text) {
 }
 
 WebSocket::Options AddressOf(const std::string& bridgeUrl) {
-    std::smatch url;
-    if (!std::regex_match(bridgeUrl, url, std::regex(R"((?:https|wss)://([^/:?#@]+)(?::(\d+))?(/.*)?)"))) {
-        throw std::invalid_argument("the wallet bridge must be an https or wss URL");
-    }
-    return {
-        .host = url[1], .port = url[2].matched ? url[2].str() : "443", .target = url[3].matched ? url[3].str() : "/"};
+    auto url = BridgeUrl::Parse(bridgeUrl);
+    if (!url) throw std::invalid_argument("the wallet bridge must be an https or wss URL");
+    return {.host = url->host, .port = url->port, .target = url->target};
 }
 
 // Microseconds since 1970 stay under 2^53, as a wallet written in JavaScript needs.

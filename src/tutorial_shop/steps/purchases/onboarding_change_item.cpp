@@ -13,15 +13,15 @@ void OnboardingChangeItem::OnComplete() {
     OnboardingStep::OnComplete();
 }
 
-// A till that the player has already switched needs no lesson.
 std::optional<ChangeItemState> OnboardingChangeItem::Next(State& state, Event e) {
-    if (state == State::Inactive && e == Event::StartChangeItemOnboarding && CanActivate()) {
+    if (state == State::Inactive) {
+        if (e != Event::StartChangeItemOnboarding || !CanActivate()) return std::nullopt;
         till = FirstStore()->Tills()[1];
         if (!SellsAnotherItem()) return State::Intro;
+        // A till that the player has already switched needs no lesson.
         OnComplete();
         return std::nullopt;
     }
-    if (state == State::Inactive) return std::nullopt;
     if (state == State::Intro) return If(e == Event::OpenTillDetails, State::Menu);
     if (state == State::Menu) return If(e == Event::CloseTillDetails, SellsAnotherItem() ? State::Outro : State::Intro);
     if (!SellsAnotherItem()) state = State::Intro;
