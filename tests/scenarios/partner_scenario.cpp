@@ -19,8 +19,9 @@ void PartnerScenario::LaunchAndLogIn() {
     Await([] { return LayerState().isInitialized; }, "the login");
 }
 
+// Generous, because a busy machine running every test at once slows the sanitized game several times over.
 void PartnerScenario::Await(const std::function<bool()>& done, const std::string& what) {
-    for (auto deadline = std::chrono::steady_clock::now() + 60s; !done(); driver->Wait(1.0 / 60)) {
+    for (auto deadline = std::chrono::steady_clock::now() + 180s; !done(); driver->Wait(1.0 / 60)) {
         if (std::chrono::steady_clock::now() > deadline) Fail("waited in vain for " + what);
     }
 }
