@@ -166,12 +166,13 @@ TEST_P(SignLayoutTest, NoSignIsCutOffOrLiesOnAnotherWhateverTheSums) {
         store.Tills()[row]->Unlock();
     }
     store.GetManager()->Upgrade(998);
+    store.DoActivateRewardedVideoBonus();
+    // A till's sign shows what its money brings the store.
     for (const auto& till : store.Tills()) {
         till->Upgrade(998);
         till->SetMoney(2 * kLongestSum);
-        till->SetMoney(kLongestSum);
+        till->SetMoney(kLongestSum / store.EarningBonus());
     }
-    store.DoActivateRewardedVideoBonus();
     store.GetCustomers()->DoRunMarketingCampaign();
     Signs rich = Check("rich");
     EXPECT_TRUE(CanRead("$999.99aa"));

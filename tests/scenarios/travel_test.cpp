@@ -4,6 +4,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/visuals/colors.h"
+#include "presentation/dialogs/upgrades_menu.h"
 #include "presentation/figures/customer_appearance.h"
 #include "presentation/hud/currency_text.h"
 #include "presentation/hud/ui.h"
@@ -42,13 +43,21 @@ protected:
         return EmojiSprite(notes.at(currency));
     }
 
-    // On the display, and on the tills that are open.
-    static void ExpectNotesOf(const Store& store) {
+    // On the display, on the tills that are open, and beside the prices of the upgrades.
+    void ExpectNotesOf(const Store& store) {
         EXPECT_EQ(Singleton::Get<UI>()->moneyIcon->GetSprite(), NoteOf(store.Currency()));
         for (const auto& till : store.Appearance()->GetObject()->GetAllInChildren<TillOverlayUI>()) {
             if (till->collect->GetObject()->IsActiveInScene())
                 EXPECT_EQ(till->money->icon->GetSprite(), NoteOf(store.Currency()));
         }
+        Tap("upgrades");
+        auto rows = Singleton::Get<UI>()->upgrades->list->GetAllInChildren<UpgradeMenuItem>();
+        EXPECT_THAT(rows, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(std::ranges::count_if(
+                      rows, [&](const auto& row) { return row->currency->GetSprite() != NoteOf(store.Currency()); }),
+                  0)
+            << "prices without the note of " << store.Currency();
+        Tap("close");
     }
 
     void Arrive() {

@@ -82,7 +82,6 @@ Ref<UpgradesMenu> UpgradesDialog(Ref<Object> parent) {
     Emblem(menu->none, "🏆");
     Label(menu->none, "This store has every upgrade.", theme::Prose());
 
-    menu->moneyIcon = EmojiSprite("🪙");
     using enum UpgradeType;
     for (auto [type, emoji] : {std::pair<UpgradeType, const char*>{CustomerRate, "📣"},
                                {ManagerCapacity, "💼"},

@@ -12,6 +12,7 @@
 #include "simulation/ports/shop.h"
 #include "simulation/ports/sound.h"
 #include "simulation/store/item.h"
+#include "simulation/store/store.h"
 
 namespace vestiq {
 
@@ -88,8 +89,9 @@ void ItemDetailsUI::ShowFigures() {
     bool belowMax = item->Level() < item->MaxLevel(), showsNext = item->Unlocked() && belowMax;
     level->SetValue(item->Unlocked() ? FormatMoney("Level {0}/{1}", item->Level() + 1, item->MaxLevel() + 1)
                                      : FormatMoney("{0}{1:$}", currency, item->UnlockCost()));
+    const Store& store = *item->GetStore();
     price->SetValue(FormatMoney(showsNext ? "{0}{1:$} per sale ({0}{2:$})" : "{0}{1:$} per sale", currency,
-                                item->Price(), item->NextLevelPrice()));
+                                store.Worth(item->Price()), store.Worth(item->NextLevelPrice())));
     time->SetValue(FormatMoney(showsNext ? "{0:0.#} seconds per sale ({1:0.#})" : "{0:0.#} seconds per sale",
                                item->SaleTime(), item->NextLevelSaleTime()));
 

@@ -35,8 +35,10 @@ void ManagerDetailsUI::OnUpdate() {
     ShowLevel();
     int levels = UpgradeLevels();
     double boost = manager->CapacityMultiplier();
-    capacity->SetValue(FormatMoney("Capacity: {0}{1:$} ({2:$})", manager->GetStore()->Currency(),
-                                   manager->GetCapacity(0), manager->GetCapacity(levels)) +
+    const Store& store = *manager->GetStore();
+    // A load is worth more once it is in the vault.
+    capacity->SetValue(FormatMoney("Capacity: {0}{1:$} ({2:$})", store.Currency(), store.Worth(manager->GetCapacity(0)),
+                                   store.Worth(manager->GetCapacity(levels))) +
                        (boost > 1 ? FormatMoney(" <color=#6BFF8B>(x{0})</color>", boost) : ""));
     auto showTime = [&](Text& text, std::string_view name, double (Manager::*seconds)(int) const) {
         text.SetValue(

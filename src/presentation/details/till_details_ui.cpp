@@ -44,15 +44,14 @@ void TillDetailsUI::OnUpdate() {
 void TillDetailsUI::ShowTakings() {
     const Store& store = *till->GetStore();
     bool earnsBonus = SetupRates(store).IsBest() && Port<IOnboarding>().IsComplete(Lesson::Trends);
+    // Each figure is what reaches the store, once the manager has carried it in.
     double order = till->MoneyPerOrder(0), bonus = earnsBonus ? till->BestSetupMultiplier() : 1;
-    std::string perOrder = FormatMoney("{0}{1:$} per Order", store.Currency(), order);
+    std::string perOrder = FormatMoney("{0}{1:$} per Order", store.Currency(), store.Worth(order));
     price->SetValue(earnsBonus ? perOrder + " " + Colored(FormatMoney("(x{0})", bonus), bestSetup) : perOrder);
-    upgradeIncrease->SetValue(
-        till->Unlocked() ? FormatMoney("+{0}{1:$}", store.Currency(), till->MoneyPerOrder(UpgradeLevels()) - order)
-                         : "");
+    double gain = till->MoneyPerOrder(UpgradeLevels()) - order;
+    upgradeIncrease->SetValue(till->Unlocked() ? FormatMoney("+{0}{1:$}", store.Currency(), store.Worth(gain)) : "");
 
-    // What reaches the store, once the manager has carried it in.
-    double takings = store.Simulate(Store::kSetupHorizon).perTill[till->Index()] * bonus * store.EarningBonus();
+    double takings = store.Worth(store.Simulate(Store::kSetupHorizon).perTill[till->Index()] * bonus);
     std::string perSecond = FormatMoney("{0}{1:$} / second", store.Currency(), takings / Store::kSetupHorizon);
     rate->SetValue(earnsBonus ? Colored(perSecond, bestSetup) : perSecond);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "framework/visuals/ui_extensions.h"
+#include "presentation/hud/money_icon.h"
 #include "simulation/money_formatter.h"
 #include "simulation/ports/onboarding.h"
 #include "simulation/store/item.h"
@@ -34,7 +35,7 @@ void UpgradesMenu::AddRow(Ref<UpgradeManager::Upgrade> upgrade) {
     row->title->SetValue(TitleOf(*upgrade));
     row->price->SetValue(FormatMoney("{0:$}", upgrade->cost));
     row->icon->SetSprite(IsPerItem(type) ? EmojiSprite(store->StoreData()->ItemSprite(upgrade->index)) : icons[type]);
-    row->currency->SetSprite(moneyIcon);
+    ShowMoneyIcon(*row->currency, store->Currency());
     row->button->onClick.Add(this, [this, upgrade, row] { Purchase(upgrade, row); });
     row->GetObject()->SetActive(true);
 }

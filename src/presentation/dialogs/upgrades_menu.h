@@ -36,7 +36,6 @@ public:
     Ref<Object> list;
     // Shown when everything is bought.
     Ref<Object> none;
-    SpriteRef moneyIcon;
     // An upgrade for one item shows that item instead.
     std::map<UpgradeType, SpriteRef> icons;
 

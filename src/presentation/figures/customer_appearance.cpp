@@ -86,9 +86,10 @@ void CustomerAppearance::Arrest() {
 
 void CustomerAppearance::OnArrested() {
     if (std::exchange(arrested, true)) return;
-    double reward = customer->GetStore()->ThiefReward();
+    Store& store = *customer->GetStore();
+    double drawn = store.ThiefReward(), reward = store.Worth(drawn);
     thiefCaughtEvent.Raise();
-    customer->GetStore()->Earn(reward);
+    store.Earn(drawn);
     Port<IOnboarding>().SendEvent(OnboardingEvent::ThiefCaught);
     agent->SetEnabled(false);
     auto whirl = [self = GetObject(), from = GetObject()->Position(), facing = GetObject()->Rotation()](float t) {

@@ -24,7 +24,7 @@ void ManagerHud::OnUpdate() {
     const Manager& manager = *view->GetManager();
     slider->SetFillAmount(manager.CurrentState() == ManagerState::Travelling ? 0 : Fill(manager.TourTimer()));
     money->SetCurrency(manager.GetStore()->Currency());
-    money->SetAmount(manager.Money());
+    money->SetAmount(manager.GetStore()->Worth(manager.Money()));
 }
 
 }  // namespace vestiq

@@ -35,7 +35,7 @@ void TillOverlayUI::OnUpdate() {
     if (!till.Unlocked()) return ShowPrice(till);
     ShowUnlocked(fmt::format("Level {0}", till.Level() + 1));
     money->SetCurrency(till.GetStore()->Currency());
-    money->SetAmount(till.Money());
+    money->SetAmount(till.GetStore()->Worth(till.Money()));
 }
 
 void TillOverlayUI::OnPointerClick() { UnlockOrOpen(*view, *view->GetTill(), "unlockTill"); }

@@ -67,13 +67,17 @@ public:
     // The money of the whole currency. Setting it higher earns the rise, and setting it lower spends the fall.
     double Money() const;
     void SetMoney(double value);
-    // Adds the amount times the earning bonus.
-    void Earn(double amount) { SetStoreMoney(money + amount * EarningBonus()); }
+    // Adds what the amount is worth.
+    void Earn(double amount) { SetStoreMoney(money + Worth(amount)); }
     void Spend(double amount);
     // This store's own part of the currency's money.
     double StoreMoney() const { return money; }
     void SetStoreMoney(double value) { money = std::min(kMostMoney, value); }
     double EarningBonus() const;
+    // What money taken at a till, carried by the manager or won from a thief brings once it reaches the store: the
+    // amount times the earning bonus. Every such figure on the screen is shown this way, so that it is what a tap or
+    // a tour brings.
+    double Worth(double amount) const { return amount * EarningBonus(); }
     // A new draw each time.
     double ThiefReward() const;
 

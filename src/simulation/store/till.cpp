@@ -28,13 +28,18 @@ void Till::SetItem(Ref<Item> value) {
 }
 
 void Till::SetMoney(double value) {
-    if (value > money) return Take(value - money);
+    if (value > money) {
+        Take(value - money);
+        return;
+    }
     money = std::max(0.0, value);
 }
 
-void Till::Take(double amount) {
+double Till::Take(double amount) {
     bool earnsBonus = Port<IOnboarding>().IsComplete(Lesson::Trends) && GetStore()->IsBestSetup();
+    double before = money;
     money = std::min(kMostMoney, money + amount * (earnsBonus ? BestSetupMultiplier() : 1));
+    return money - before;
 }
 
 double Till::OrderSizeAhead(int levels) const {
@@ -107,9 +112,8 @@ void Till::OnTimerFinished(std::string_view action) {
 }
 
 void Till::Serve(Ref<Customer> customer) {
-    double amount = VIPFactor(*customer) * MoneyPerOrder(0);
-    Take(amount);
-    if (customer->IsVIP()) CelebrateVIP(*customer, amount);
+    double gained = Take(VIPFactor(*customer) * MoneyPerOrder(0));
+    if (customer->IsVIP()) CelebrateVIP(*customer, gained);
     customer->SendEvent(Customer::Event::Served);
     if (Appearance()) Appearance()->ShiftQueue();
     customersServed = AddCounts(customersServed, 1);
@@ -129,7 +133,8 @@ void Till::CelebrateVIP(const Customer& customer, double amount) const {
     vipServedEvent.Raise();
     auto figure = customer.Appearance();
     if (!figure) return;
-    figure->AddFloatyText(FormatMoney("{0}{1:$}", GetStore()->Currency(), amount), {0, 2, 0});
+    // What the sale brings the store, once it is collected.
+    figure->AddFloatyText(FormatMoney("{0}{1:$}", GetStore()->Currency(), GetStore()->Worth(amount)), {0, 2, 0});
     figure->PlayServedEffect();
 }
 

@@ -57,7 +57,8 @@ private:
 
     double OrderSizeAhead(int levels) const;
     Ref<Customer> FrontCustomer() const;
-    void Take(double amount);
+    // Adds a sale's money, with the best-setup bonus when it applies; returns what the till gained.
+    double Take(double amount);
     double SellInBulk(double seconds);
     void Serve(Ref<Customer> customer);
     double VIPFactor(const Customer& customer) const;

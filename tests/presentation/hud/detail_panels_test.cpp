@@ -76,6 +76,21 @@ TEST_F(DetailPanelsTest, TheAccountantMarksTheBestItemAndTheBestSetupShowsItsBon
     EXPECT_THAT(Read(), AllOf(HasSubstr(ItemAt(0)->Name() + "*"), HasSubstr("$5 per Order (x2)")));
 }
 
+// After a prestige the store takes twice what its tills and its manager bring in, and each panel says so.
+TEST_F(DetailPanelsTest, EverySumIsWhatItBringsTheStoreAfterAPrestige) {
+    store->ResetStore();
+    ASSERT_EQ(store->EarningBonus(), 2);
+    ui->OpenTillDetails(TillAt(0));
+    TapOn("Max");
+    EXPECT_THAT(Read(), AllOf(HasSubstr("Level 1\n$10 per Order\n+$10\n"), HasSubstr("Upgrade $100\n")));
+    TapOn("close");
+    ui->OpenItemDetails(ItemAt(0));
+    EXPECT_THAT(Read(), AllOf(HasSubstr("$10 per sale ($20)"), HasSubstr("Upgrade $100")));
+    TapOn("close");
+    ui->OpenManagerDetails(manager);
+    EXPECT_THAT(Read(), HasSubstr("Capacity: $200 (2.2K)"));
+}
+
 TEST_F(DetailPanelsTest, ResearchIsCutShortByAVideoOrByGems) {
     Patch("store-balance", R"({"rewardedVideoItemUpgradeFastForward": 40})");
     Open(2);

@@ -19,8 +19,10 @@ protected:
     bool AlarmIsOn() const { return grocer.view->alarmsOn[0]->IsActive() && !grocer.view->alarmsOff[0]->IsActive(); }
 };
 
+// The revenue bonus triples the reward, and what shows is what was paid.
 TEST_F(CustomerFiguresTest, AnArrestPaysOnceAndShowsWhatItPaid) {
     Patch("store-balance", R"({"thiefRewardFactorVariance": 0.5})");
+    store->DoActivateRewardedVideoBonus();
     auto thief = Thief();
     auto figure = FigureOf(thief);
     Vec2 body = OnScreen(figure->GetObject(), kUp);
@@ -30,7 +32,7 @@ TEST_F(CustomerFiguresTest, AnArrestPaysOnceAndShowsWhatItPaid) {
 
     Tap(body);
     double reward = store->Money();
-    EXPECT_GE(reward, 25);
+    EXPECT_GE(reward, 3 * 25);
     Tap(body);
     figure->Arrest();
     EXPECT_EQ(store->Money(), reward);
@@ -42,6 +44,21 @@ TEST_F(CustomerFiguresTest, AnArrestPaysOnceAndShowsWhatItPaid) {
     EXPECT_EQ(floating->GetInChildren<Text>()->Value(), FormatMoney("${0:$}", reward));
     Run(3);
     EXPECT_FALSE(floating);
+}
+
+// A gold VIP's order of 20 times 5, doubled by the best setup and again by a prestige.
+TEST_F(CustomerFiguresTest, AVIPsSaleShowsWhatItBringsTheStore) {
+    Patch("customers", R"({"goldVIPEntourage": 0})");
+    store->ResetStore();
+    tutorial.toLearn.clear();
+    customers->CreateVIP();
+    for (int frame = 0; frame < 1200 && TillAt(0)->Money() == 0; ++frame) Step(0.1f);
+    ASSERT_EQ(std::pair(TillAt(0)->Money(), store->EarningBonus()), std::pair(200.0, 2.0));
+    std::vector<std::string> shown;
+    for (const auto& root : world.Roots()) {
+        for (const auto& text : root->GetAllInChildren<Text>()) shown.push_back(text->Value());
+    }
+    EXPECT_THAT(shown, testing::Contains("$400"));
 }
 
 TEST_F(CustomerFiguresTest, TheAlarmRingsUntilTheLastThiefIsGone) {
