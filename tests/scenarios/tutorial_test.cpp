@@ -60,6 +60,24 @@ protected:
     }
     static Store& FirstStore() { return *GetBusiness()->Stores().front(); }
     static UI& Hud() { return *Singleton::Get<UI>(); }
+
+    // The icon of the hand on the canvas of that name that is showing, if any.
+    static Ref<Object> ShownHand(const std::string& canvasName) {
+        for (const auto& canvas : FindAllInScene<Canvas>()) {
+            Ref<Object> object = canvas->GetObject();
+            if (object->Name() != canvasName || !object->IsActiveInScene()) continue;
+            for (const auto& child : object->Children()) {
+                if (child->IsActive()) return child;
+            }
+        }
+        return nullptr;
+    }
+    // Where the tip of its finger is now, as the driver counts points: a little above the bottom of the icon.
+    Vec2 Fingertip(Ref<Object> hand) const {
+        See();
+        Rect drawn = Place(hand).ScreenRect();
+        return FlipVertically(Vec2(drawn.Centre().x, drawn.min.y + 8 * Canvas::ScreenDensity()));
+    }
 };
 
 TEST_F(Tutorial, ANewPlayerIsLedThroughEveryLesson) {
@@ -135,6 +153,47 @@ TEST_F(Tutorial, TheFirstTapOnWhatALessonAsksForDoesIt) {
     }
 }
 
+// Wherever the hand is in its bob, a tap at its fingertip opens the till; inside, the hand and Hazel lead the way.
+TEST_F(Tutorial, TheChangeItemLessonPointsAtWhatOpensTheTillAndLeadsThroughItsList) {
+    leaveAlone = "change item";
+    PlayUntil([] { return HasLearnt("unlock item"); }, "the bananas");
+    WaitForLesson("change item");
+    Run(1);
+    Ref<Object> hand = ShownHand("arrow");
+    ASSERT_TRUE(hand);
+    Vec2 highest(0, 1e9f);
+    for (int sample = 0; sample < 25; ++sample, Run(0.05)) {
+        auto sign = Find("greengrocer/till 2/overlay/details");
+        ASSERT_TRUE(sign);
+        Vec2 tip = Fingertip(hand);
+        EXPECT_TRUE(sign->rect.Contains(tip)) << "sample " << sample;
+        if (tip.y < highest.y) highest = tip;
+    }
+    driver->Tap(highest);
+    ASSERT_TRUE(Hud().tillDetails->IsShown());
+
+    struct Guide {
+        const char* target;
+        const char* words;
+    };
+    for (const Guide& guide :
+         {Guide{"dropdown", "choose Bananas"}, Guide{"option", "choose Bananas"}, Guide{"close", "Close the panel"}}) {
+        Run(0.5);
+        EXPECT_TRUE(CanRead(guide.words)) << guide.target;
+        Ref<Object> inPanel = ShownHand("hand");
+        ASSERT_TRUE(inPanel) << guide.target;
+        auto control = Find(guide.target);
+        ASSERT_TRUE(control) << guide.target;
+        Vec2 tip = Fingertip(inPanel);
+        EXPECT_TRUE(control->rect.Contains(tip)) << guide.target;
+        driver->Tap(tip);
+    }
+    Run(0.5);
+    EXPECT_FALSE(Hud().tillDetails->IsShown());
+    EXPECT_EQ(FirstStore().Tills()[1]->GetItem()->Index(), 1);
+    EXPECT_TRUE(Says("Perfect!"));
+}
+
 // The money on the counter is what the lesson points at, and it collects as the label below it does.
 TEST_F(Tutorial, TheCashOnTheCounterIsWhatTheHandPointsAtAndItCollects) {
     leaveAlone = "money";
@@ -190,10 +249,98 @@ TEST_F(Tutorial, BoostsOpenAtOnceAfterTheResearchPanelCloses) {
         },
         "the research under way");
     TapNow("close");
+    // Hazel's gems are there as she says so.
+    EXPECT_TRUE(Says("You shall have some of mine"));
+    EXPECT_EQ(GetBusiness()->Gems(), GetBusiness()->data->initialGems);
     TapNow("tabs/boosts");
     EXPECT_TRUE(Hud().boostsDialog->IsShown());
     EXPECT_TRUE(HasLearnt("research"));
     EXPECT_EQ(GetBusiness()->Gems(), GetBusiness()->data->initialGems);
+}
+
+// The free skip finishes the one research it was offered for, however soon the finger comes down again, and a research
+// that is over offers no skip.
+TEST_F(Tutorial, ASkipOfResearchAddsOneLevelAndAFinishedOneOffersNone) {
+    leaveAlone = "research";
+    PlayUntil([] { return HasLearnt("change item"); }, "the change of item");
+    WaitForLesson("research");
+    const Item& apples = *FirstStore().Items().front();
+    FirstStore().SetMoney(1000);
+    Tap("greengrocer/item 1/overlay/details");
+    Tap("upgrade");
+    ASSERT_TRUE(apples.IsUpgrading());
+    Run(0.5);
+    auto gems = Find("gems");
+    ASSERT_TRUE(gems);
+    driver->Tap(gems->at);
+    driver->Tap(gems->at);
+    Run(0.1);
+    EXPECT_EQ(apples.Level(), 1);
+    EXPECT_FALSE(apples.IsUpgrading());
+
+    Run(1);
+    Tap("upgrade");
+    ASSERT_TRUE(apples.IsUpgrading());
+    Run(apples.UpgradeTimer().TimeLeft() - 2);
+    while (apples.IsUpgrading()) {
+        if (Find("gems")) EXPECT_FALSE(CanRead("Time: 0s")) << "a research still under way reads as finished";
+        driver->Frame();
+    }
+    driver->Frame();
+    EXPECT_EQ(apples.Level(), 2);
+    EXPECT_FALSE(Find("gems"));
+    EXPECT_FALSE(CanRead("Watch ad"));
+}
+
+// The list of stores shows with the words that ask for it, and the first tap on the bakery counts.
+TEST_F(Tutorial, TheNewStoreLessonLeavesTheListOfStoresInReach) {
+    leaveAlone = "new store";
+    patience = 90;
+    PlayUntil([] { return HasLearnt("trends"); }, "the trends");
+    patience = 7 * 86400;
+    PlayUntil([] { return RunningLesson() == "new store"; }, "the new store");
+    Tap("Map");
+    Run(1);
+    EXPECT_TRUE(CanRead("Choose it from the list"));
+    TapNow("stores/bakery");
+    Run(0.5);
+    EXPECT_TRUE(Find("Unlock"));
+}
+
+// The halfway ribbon waits for a moment with no panel up, and then tells of the store as it is.
+TEST_F(Tutorial, TheHalfwayRibbonSaysHowManyTillsAndShelvesAreOpen) {
+    struct Case {
+        size_t tills, items;
+        bool underAPanel;
+        const char* line;
+    };
+    for (const Case& opened : {Case{4, 4, false, "Four tills, four shelves, and room"},
+                               Case{4, 5, true, "Four tills, five shelves, and room"}}) {
+        // A new game in which all has been learnt but this.
+        Kill();
+        std::filesystem::remove_all(options.data);
+        afterStart = [] {
+            auto tutorial = Singleton::Get<Onboarding>();
+            std::vector<OnboardingStep::Progress> learnt;
+            for (const auto& step : tutorial->Steps())
+                learnt.push_back({.complete = step->completion != "Halfway there!"});
+            tutorial->Deserialize(JsonArchive::WriteValue(learnt));
+        };
+        Launch();
+        Store& store = FirstStore();
+        store.SetMoney(1e12);
+        if (opened.underAPanel) Hud().OpenItemDetails(store.Items().front());
+        for (size_t till = 1; till < opened.tills; ++till) store.Tills()[till]->Unlock();
+        for (size_t item = 1; item < opened.items; ++item) store.Items()[item]->Unlock();
+        Run(1);
+        if (opened.underAPanel) {
+            EXPECT_FALSE(CanRead("Halfway there!"));
+            Tap("close");
+            Run(1);
+        }
+        EXPECT_TRUE(CanRead("Halfway there!")) << opened.line;
+        EXPECT_TRUE(CanRead(opened.line)) << opened.line;
+    }
 }
 
 // Nor, if it takes the screen, while the player is tapping away.

@@ -7,6 +7,7 @@
 #include "engine/core/shared.h"
 #include "engine/ui/canvas.h"
 #include "presentation/overlays/mouse_click.h"
+#include "tutorial_shop/tutorial/pointing_hands.h"
 
 namespace vestiq {
 namespace {
@@ -17,19 +18,8 @@ using LessonLinks = std::map<std::string, std::shared_ptr<SceneLink>>;
 // A lesson's camera comes this much closer than the store's.
 constexpr float kCloseUp = 0.72f;
 constexpr float kHandSize = 64;
-// The hand stays this far above the middle of a button, so that it covers no word on it.
-constexpr float kAboveButton = 16;
 // The fingertip rests on top of a middling pile of cash.
 constexpr float kOverCash = 0.3f;
-
-// Keeps the hand over one button of a sign, whose place in the sign depends on the length of its texts.
-class OverButton : public Component {
-public:
-    Ref<Object> button;
-
-private:
-    void OnLateUpdate() override { Get<Element>()->offset.x = button->LocalPosition().x; }
-};
 
 class LessonProps {
 public:
@@ -54,8 +44,7 @@ public:
 
     Ref<Object> ArrowOver(Ref<PointerTrigger> button) const {
         auto arrow = Arrow(SignPosition(button));
-        Place(arrow->Child(0)).offset.y = kAboveButton;
-        arrow->Child(0)->Add<OverButton>()->button = button->GetObject();
+        arrow->Child(0)->Add<HandOverButton>()->button = button->GetObject();
         return arrow;
     }
 

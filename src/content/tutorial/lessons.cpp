@@ -1,9 +1,14 @@
 #include "content/tutorial/lessons.h"
 
+#include <cctype>
+
+#include <fmt/core.h>
+
 #include "content/game_data/built_in.h"
 #include "content/tutorial/lesson_links.h"
 #include "content/tutorial/mentor.h"
 #include "engine/ui/canvas.h"
+#include "simulation/business.h"
 #include "simulation/restriction.h"
 #include "tutorial_shop/steps/basics/onboarding_camera.h"
 #include "tutorial_shop/steps/basics/onboarding_celebration.h"
@@ -57,7 +62,7 @@ constexpr Milestone kMilestones[] = {
     {Million, "💰", "A million!", "I never saw so much in forty years."},
     {Billion, "🏦", "A billion!", "We are going to need a bigger vault."},
     {Trillion, "👑", "A trillion!", "I had to look up how to spell it."},
-    {HalfUnlocked, "🛠️", "Halfway there!", "Four tills, four shelves, and room for more."},
+    {HalfUnlocked, "🛠️", "Halfway there!", "Four tills, four shelves, and room for more."},  // See OpenRows.
     {FullUnlocked, "🏪", "A full house!", "Every till and every shelf is open."},
     {CustomersServed100, "🛍️", "100 customers!", "Word is getting around."},
     {CustomersServed500, "🧺", "500 customers!", "The whole street shops here now."},
@@ -67,6 +72,24 @@ constexpr Milestone kMilestones[] = {
     {CustomersServed100000, "🏆", "100,000 customers!", "You are on the postcards, dear."},
     {CustomersServed1000000, "🌟", "A million customers!", "Is there anybody left who hasn't been?"},
 };
+
+std::string Counted(size_t count, std::string_view one, std::string_view many) {
+    constexpr const char* kNumbers[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+    std::string number = count < std::size(kNumbers) ? kNumbers[count] : std::to_string(count);
+    return fmt::format("{} {}", number, count == 1 ? one : many);
+}
+
+// The halfway ribbon waits for a moment with no panel or lesson up, by which time more may be open: it says how many
+// are.
+std::string OpenRows() {
+    const Store& store = *Singleton::Get<Business>()->CurrentStore();
+    size_t tills = store.UnlockedTills().size(), items = store.UnlockedItems().size();
+    bool roomForMore = tills < store.Tills().size() || items < store.Items().size();
+    std::string line = fmt::format("{}, {}, {}", Counted(tills, "till", "tills"), Counted(items, "shelf", "shelves"),
+                                   roomForMore ? "and room for more." : "and not one left to open.");
+    line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    return line;
+}
 
 // Adds the lessons in the order in which they are taught, which is also their order in the save.
 class Syllabus {
@@ -217,14 +240,17 @@ private:
              kModal,
              {"arrow", "camera"},
              {"Apples are nice, but bananas sell for more. Press the price to stock them!"}}));
-        GiveMentor(
-            Add<OnboardingChangeItem>({"change item",
-                                       Lesson::ChangeItem,
-                                       2,
-                                       kModal | Restriction::OnboardingChangeItem,
-                                       {"arrow", "camera"},
-                                       {"Each till sells just one thing. Open this one and switch it to bananas.",
-                                        "Perfect! A carpet's colour shows what its till sells."}}));
+        auto change = Add<OnboardingChangeItem>(
+            {"change item",
+             Lesson::ChangeItem,
+             2,
+             kModal | Restriction::OnboardingChangeItem,
+             {"arrow", "camera"},
+             {"Each till sells just one thing. Press this one's Level sign and switch it to bananas.",
+              "Perfect! A carpet's colour shows what its till sells.", "Press the list, and choose {0}.",
+              "That's it! Close the panel, and watch the carpet."}});
+        GiveMentor(change);
+        change->hand = ControlHand(change->GetObject());
     }
 
     void Research() {
@@ -353,6 +379,9 @@ private:
         step->ui = mentor.panel;
         step->panel = mentor.card;
         step->mapPanel = map.card;
+        for (const auto& layer : map.controls->Parent()->Children()) {
+            if (layer != map.controls) step->mapDialogs.push_back(layer);
+        }
         step->offset = {0, kAboveButtons};
         step->initial = {0, kOverButtons};
         Spotlight(mentor.panel, hud->storesButton->GetObject());
@@ -363,7 +392,11 @@ private:
         step->Get<Restriction>()->flags = Restriction::None;
         step->prerequisiteSteps = {director->Find("camera")->Get<OnboardingStep>()};
         step->activate = milestone.event;
-        Celebration(canvas, milestone.emoji, milestone.headline, milestone.line);
+        Ref<Text> line = Celebration(canvas, milestone.emoji, milestone.headline, milestone.line);
+        if (milestone.event == HalfUnlocked) {
+            step->line = line;
+            step->describe = OpenRows;
+        }
     }
 
     Ref<Object> director;

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kPortrait = "👵";
 constexpr float kCardWidth = 512;
 constexpr float kRibbonSeconds = 3.5f;
+// Above the list of a dropdown, which unfolds over everything else.
+constexpr int kOverUnfoldedLists = 10001;
+constexpr float kHandSize = 64;
 
 void Portrait(Ref<Object> row, float size) {
     auto rim = Symbol(row, sprites::Disc(size), size, theme::teal)->GetObject();
@@ -103,7 +106,7 @@ void Spotlight(Ref<Object> panel, Ref<Object> control) {
     shade->Add<FollowsControl>();
 }
 
-void Celebration(Ref<Object> canvas, const std::string& emoji, std::string_view headline, std::string_view line) {
+Ref<Text> Celebration(Ref<Object> canvas, const std::string& emoji, std::string_view headline, std::string_view line) {
     Confetti(canvas, 70, 1000);
     auto ribbon = Named(Rimmed(canvas, kAboveButtons, theme::yellow), "ribbon");
     ribbon->Add<GoesAway>();
@@ -113,7 +116,15 @@ void Celebration(Ref<Object> canvas, const std::string& emoji, std::string_view 
     auto words = Column(row, 2);
     Place(words).Grow();
     Label(words, headline, theme::Ink(28));
-    Label(words, line, theme::Prose(18, anchor::left, theme::softInk));
+    return Label(words, line, theme::Prose(18, anchor::left, theme::softInk));
+}
+
+Ref<HandOverControl> ControlHand(Ref<Object> lesson) {
+    auto canvas = Canvas::OnScreen("hand", lesson, kOverUnfoldedLists);
+    auto hand = canvas->Add<HandOverControl>();
+    hand->hand = Icon(canvas, "👇", kHandSize)->GetObject();
+    hand->hand->SetActive(false);
+    return hand;
 }
 
 Ref<Object> DraggingHand(Ref<Object> parent) {

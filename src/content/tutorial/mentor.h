@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ui/widgets.h"
+#include "tutorial_shop/tutorial/pointing_hands.h"
 
 // What a lesson puts on the screen. Hazel, the retired shopkeeper, does the talking.
 namespace vestiq {
@@ -27,8 +28,11 @@ Ref<Object> Hint(Ref<Object> canvas, std::string_view text);
 // Darkens all but one control until the player has opened something with it.
 void Spotlight(Ref<Object> panel, Ref<Object> control);
 
-// Confetti and a ribbon that goes away by itself. Other lessons wait for it.
-void Celebration(Ref<Object> canvas, const std::string& emoji, std::string_view headline, std::string_view line);
+// Confetti and a ribbon that goes away by itself. Other lessons wait for it. It returns the line's text.
+Ref<Text> Celebration(Ref<Object> canvas, const std::string& emoji, std::string_view headline, std::string_view line);
+
+// A hand that points at controls of the interface, over all of it, an unfolded list too. It starts with none.
+Ref<HandOverControl> ControlHand(Ref<Object> lesson);
 
 // The hand that shows a drag.
 Ref<Object> DraggingHand(Ref<Object> parent);

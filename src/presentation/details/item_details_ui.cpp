@@ -1,7 +1,9 @@
 #include "presentation/details/item_details_ui.h"
 
+#include <cmath>
 #include <limits>
 
+#include "engine/core/frame_time.h"
 #include "framework/text/time_span_extension.h"
 #include "presentation/details/research_skip.h"
 #include "presentation/details/stepping.h"
@@ -22,6 +24,13 @@ ResearchSkip SkipOf(const Item& item) {
     return {item.UpgradeTimer().TimeLeft(), item.UpgradeTime(),
             item.GetStore()->data->rewardedVideoItemUpgradeFastForward, item.UpgradeAdMinimumSkip()};
 }
+
+// A tap that comes this soon after one that did something is the same tap again, or one meant for the button that was
+// in its place: the panel's buttons move as a research begins and ends.
+constexpr double kSettleSeconds = 0.5;
+
+// Whole seconds, rounded up: a research that still runs never reads as 0s.
+std::string SecondsLeft(double seconds) { return ToPrettyString(std::ceil(seconds)); }
 
 void FastForward(Item& item, double seconds) {
     int before = item.Level();
@@ -60,10 +69,20 @@ double ItemDetailsUI::GetGemCost() const {
     return SkipsForFree() ? 0 : SkipOf(*item).GetGemCost(Port<IShop>().GemAdCost());
 }
 
+bool ItemDetailsUI::TakesDeed() {
+    double now = Time::RealNow();
+    if (now - lastDeed < kSettleSeconds) return false;
+    lastDeed = now;
+    return true;
+}
+
 void ItemDetailsUI::DoUpgrade() {
     if (!item->Unlocked()) return item->Unlock();
-    if (item->CanUpgrade(1)) return item->Upgrade(1);
-    if (!IsResearching()) return;
+    if (item->CanUpgrade(1)) {
+        if (TakesDeed()) item->Upgrade(1);
+        return;
+    }
+    if (!IsResearching() || !TakesDeed()) return;
     Port<IAdvertising>().ShowRewardedVideo([item = item] { FastForward(*item, SkipOf(*item).GetAdSpeedUp()); },
                                            "item_upgrade");
 }
@@ -72,6 +91,7 @@ void ItemDetailsUI::SkipWithGems() {
     Business& business = *item->GetBusiness();
     double cost = GetGemCost();
     if (cost > business.Gems()) return Port<IShopUI>().NotEnoughGems();
+    if (!TakesDeed()) return;
     business.SetGems(business.Gems() - cost);
     FastForward(*item, std::numeric_limits<double>::max());
 }
@@ -98,7 +118,7 @@ void ItemDetailsUI::ShowFigures() {
     float progress = item->IsUpgrading() ? item->UpgradeTimer().Progress() : 0;
     slider->SetFillAmount(progress);
     upgradeTime->SetValue("Research Time: " + (belowMax || item->IsUpgrading()
-                                                   ? ToPrettyString(item->UpgradeTime() * (1.0 - progress))
+                                                   ? SecondsLeft(item->UpgradeTime() * (1.0 - progress))
                                                    : "N/A"));
 }
 
@@ -120,7 +140,7 @@ std::string ItemDetailsUI::UpgradeLabel() const {
     if (IsResearching()) {
         if (!Port<IAdvertising>().CanShowRewardedVideo()) return "Loading Video";
         ResearchSkip skip = SkipOf(*item);
-        return skip.timeLeft > skip.chunk ? "Watch ad to skip " + ToPrettyString(skip.GetAdSpeedUp())
+        return skip.timeLeft > skip.chunk ? "Watch ad to skip " + SecondsLeft(skip.GetAdSpeedUp())
                                           : "Watch ad to finish";
     }
     if (item->Level() >= item->MaxLevel()) return "Max Level";

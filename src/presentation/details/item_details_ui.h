@@ -36,6 +36,8 @@ private:
     bool IsResearching() const;
     bool SkipsForFree() const;
     double GetGemCost() const;
+    // Whether a tap may do something now; it then holds back the next for a moment.
+    bool TakesDeed();
     void DoUpgrade();
     void SkipWithGems();
     void ShowFigures();
@@ -44,6 +46,8 @@ private:
 
     Ref<Item> item;
     StateController controller;
+    // In real seconds.
+    double lastDeed = -1e9;
 };
 
 }  // namespace vestiq

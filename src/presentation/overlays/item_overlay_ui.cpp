@@ -1,5 +1,7 @@
 #include "presentation/overlays/item_overlay_ui.h"
 
+#include <cmath>
+
 #include "framework/text/time_span_extension.h"
 #include "presentation/store/item_appearance.h"
 #include "simulation/money_formatter.h"
@@ -14,7 +16,8 @@ void ItemOverlayUI::OnUpdate() {
     if (!item.Unlocked()) {
         ShowPrice(item);
     } else if (item.IsUpgrading()) {
-        ShowUnlocked(ToPrettyString(item.UpgradeTimer().TimeLeft()));
+        // Rounded up, as the panel does: a research that still runs never reads as 0s.
+        ShowUnlocked(ToPrettyString(std::ceil(item.UpgradeTimer().TimeLeft())));
     } else {
         ShowUnlocked(fmt::format("Level {0}/{1}", item.Level() + 1, item.MaxLevel() + 1));
     }

@@ -15,6 +15,7 @@
 #include "simulation/restriction.h"
 #include "tutorial_shop/reports/analytics.h"
 #include "tutorial_shop/tutorial/onboarding.h"
+#include "tutorial_shop/tutorial/pointing_hands.h"
 
 namespace vestiq {
 namespace {
@@ -61,6 +62,10 @@ void OnboardingStep::Abandon() {
     GetObject()->SetActive(false);
 }
 
+void OnboardingStep::MarkCompleteNow() {
+    if (!Complete()) progress = {true, GetOnboarding()->business->Now()};
+}
+
 Routine OnboardingStep::CompleteAfter(float seconds) {
     co_await Seconds(seconds);
     OnComplete();
@@ -86,6 +91,8 @@ void OnboardingStep::BobArrow(bool inRealTime) {
     Ref<Object> arrow = Linked("arrow");
     arrow->SetActive(true);
     arrowRest = arrow->Position();
+    // A hand over a sign's button bobs by itself.
+    if (arrow->GetInChildren<HandOverButton>()) return;
     auto bob = [this, arrow](float rise) {
         if (arrow && arrowRest) arrow->SetPosition(*arrowRest + kUp * rise);
     };

@@ -71,6 +71,8 @@ protected:
     void Begin() { GetObject()->SetActive(true); }
     // It stays active, and never gets a date.
     void MarkComplete() { progress.complete = true; }
+    // The same, dated now: for a lesson that has done its work while its last word is still up.
+    void MarkCompleteNow();
     Routine CompleteAfter(float seconds);
     void Say(size_t message, std::string_view placeholder = "");
 

@@ -146,7 +146,8 @@ TEST_F(StoreViewTest, ALevelGainedBehindAPanelIsCelebratedWhenItCloses) {
     store->SetStoreMoney(1e6);
     ItemAt(0)->Upgrade(1);
     TapSign(grocer.itemOverlays[0]->trigger);
-    EXPECT_EQ(grocer.itemOverlays[0]->level->Value(), "59s");
+    // A countdown rounds up: just under a minute left reads as 1m, and a research never reads 0s while it runs.
+    EXPECT_EQ(grocer.itemOverlays[0]->level->Value(), "1m");
     ItemAt(0)->FastForwardUpgrade(60);
     Step();
     EXPECT_FALSE(grocer.items[0]->upgradeEffect->IsPlaying());

@@ -41,6 +41,11 @@ void Dropdown::Fold() {
     rows.clear();
 }
 
+Ref<Object> Dropdown::RowOf(int index) const {
+    if (!IsUnfolded() || index < 0 || index >= std::ssize(rows)) return nullptr;
+    return rows[index].text->GetInParent<Button>()->GetObject();
+}
+
 void Dropdown::OnClick() {
     if (options.empty() || IsUnfolded()) return;
     GetWorld().BuildWhole([this] { Unfold(); });

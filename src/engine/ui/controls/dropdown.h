@@ -35,6 +35,8 @@ public:
     void RefreshShownValue();
 
     bool IsUnfolded() const { return popup && !popup->IsDestroyed(); }
+    // The row of an option while the list is unfolded, or null.
+    Ref<Object> RowOf(int index) const;
     void Fold();
 
 private:

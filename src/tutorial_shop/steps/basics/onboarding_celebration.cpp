@@ -12,6 +12,7 @@ std::optional<CelebrationState> OnboardingCelebration::Next(State& state, Event 
 }
 
 void OnboardingCelebration::Enter(State /*to*/, State /*from*/) {
+    if (line && describe) line->SetValue(describe());
     Begin();
     Port<ISound>().Play("celebration");
     GetInChildren<UiParticles>()->Play();

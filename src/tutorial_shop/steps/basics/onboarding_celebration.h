@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tutorial_shop/tutorial/onboarding_step.h"
 
 namespace vestiq {
@@ -12,6 +14,9 @@ public:
     using State = CelebrationState;
 
     Event activate{};
+    // For a line that tells of the store as it is when the ribbon shows, which may be some time after the milestone.
+    Ref<Text> line;
+    std::function<std::string()> describe;
 
 private:
     std::optional<State> Next(State& state, Event e) override;

@@ -1,5 +1,6 @@
 #include "tutorial_shop/steps/basics/onboarding_new_store_intro.h"
 
+#include "engine/ui/canvas.h"
 #include "framework/visuals/scene_object_extensions.h"
 #include "presentation/hud/ui.h"
 #include "simulation/business.h"
@@ -29,10 +30,10 @@ void OnboardingNewStoreIntro::Enter(State to, State /*from*/) {
         SceneObjectExtensions::Pulse(mapButton, 1.2f);
     } else if (to == State::Map) {
         SceneObjectExtensions::StopPulsing(mapButton);
-        Explain(1, [this] {
-            ui->SetActive(false);
-            mapPanel->SetActive(true);
-        });
+        // The list is what the player is asked to use, so it shows at once, with the card above it.
+        mapPanel->SetActive(true);
+        Explain(1, nullptr);
+        Update();
     } else {
         Ref<Store> second = UnlockedSecondStore();
         Explain(second ? 2 : 3, [this, second] {
@@ -40,6 +41,15 @@ void OnboardingNewStoreIntro::Enter(State to, State /*from*/) {
             if (second) second->GetBusiness()->SwitchStore(second);
         });
     }
+}
+
+// On the map the card stands just above the list of stores, and steps aside for a dialog.
+void OnboardingNewStoreIntro::Update() {
+    if (CurrentState() != State::Map) return;
+    constexpr float kGap = 12;
+    float listTop = Place(mapPanel).ScreenRect().max.y / Canvas::ScreenDensity();
+    Place(panel).offset = {0, listTop + kGap};
+    ui->SetActive(std::ranges::none_of(mapDialogs, [](const auto& dialog) { return dialog->IsActive(); }));
 }
 
 void OnboardingNewStoreIntro::Explain(size_t message, std::function<void()> onContinue) {

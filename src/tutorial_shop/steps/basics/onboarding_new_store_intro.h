@@ -15,8 +15,9 @@ public:
 
     // All of the lesson that is on the screen.
     Ref<Object> ui;
-    // The map's list of stores.
+    // The map's list of stores, and the dialogs that open over the map, which the lesson's card steps aside for.
     Ref<Object> mapPanel;
+    std::vector<Ref<Object>> mapDialogs;
     // Covers the screen, and goes on when tapped.
     Ref<Button> block;
     // Where the panel stands: clear of the map's button at first, and in its usual place from then on.
@@ -27,6 +28,7 @@ public:
 private:
     std::optional<State> Next(State& state, Event e) override;
     void Enter(State to, State from) override;
+    void Update() override;
     void Explain(size_t message, std::function<void()> onContinue);
     static Ref<Store> UnlockedSecondStore();
 };

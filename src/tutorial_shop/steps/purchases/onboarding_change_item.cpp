@@ -5,6 +5,7 @@
 #include "simulation/store/item.h"
 #include "simulation/store/store.h"
 #include "simulation/store/till.h"
+#include "tutorial_shop/tutorial/pointing_hands.h"
 
 namespace vestiq {
 
@@ -30,8 +31,13 @@ std::optional<ChangeItemState> OnboardingChangeItem::Next(State& state, Event e)
 
 void OnboardingChangeItem::Enter(State to, State from) {
     if (from == State::Inactive) PointAtTarget();
-    panel->SetActive(to != State::Menu);
-    if (to == State::Menu) till = Hud().tillDetails->GetTill();
+    if (to == State::Intro && from == State::Menu) Say(shown = 0);
+    if (to == State::Menu) {
+        till = Hud().tillDetails->GetTill();
+        GuideThroughPanel();
+    } else {
+        hand->PointAt(nullptr);
+    }
     if (to != State::Outro) return;
     Say(1);
     ShowLinked("arrow", false);
@@ -43,9 +49,24 @@ void OnboardingChangeItem::Enter(State to, State from) {
 // The panel's arrows may have brought another till into it.
 void OnboardingChangeItem::Update() {
     if (CurrentState() != State::Menu) return;
+    if (Hud().tillDetails->IsShown()) till = Hud().tillDetails->GetTill();
+    GuideThroughPanel();
+}
+
+// The list, then the second item in it, then the close button.
+void OnboardingChangeItem::GuideThroughPanel() {
     const TillDetailsUI& details = *Hud().tillDetails;
-    if (details.IsShown()) till = details.GetTill();
-    SellsAnotherItem() ? PulseControl(details.close->GetObject(), 1.5f) : PulseControl(details.dropdown->GetObject());
+    Ref<Object> list = details.dropdown->GetObject(), close = details.close->GetObject();
+    if (SellsAnotherItem()) {
+        if (shown != 3) Say(shown = 3);
+        hand->PointAt(close);
+        return PulseControl(close, 1.5f);
+    }
+    if (shown != 2) Say(shown = 2, FirstStore()->Items()[1]->Name());
+    PulseControl(list);
+    // The fingertip goes on the list's arrow, and low in the row, clear of their words and of the row above.
+    if (Ref<Object> row = details.dropdown->RowOf(1)) return hand->PointAt(row, {0.6f, 0.3f});
+    hand->PointAt(list, {0.92f, 0.5f});
 }
 
 bool OnboardingChangeItem::SellsAnotherItem() const { return till->GetItem()->Index() != 0; }

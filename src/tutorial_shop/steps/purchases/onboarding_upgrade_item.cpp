@@ -9,8 +9,7 @@
 namespace vestiq {
 
 void OnboardingUpgradeItem::OnComplete() {
-    if (auto business = Singleton::Get<Business>(); !Complete())
-        business->SetGems(business->Gems() + business->data->initialGems);
+    GiveGems();
     OnboardingStep::OnComplete();
     ShowLinked("camera", false);
     ShowShop();
@@ -38,6 +37,7 @@ void OnboardingUpgradeItem::Enter(State to, State from) {
     if (to == State::Menu) SceneObjectExtensions::Pulse(upgrade, 1.05f, false, this);
     if (to == State::Exit) SceneObjectExtensions::Pulse(close, 1.5f, false, this);
     if (to != State::Outro) return;
+    GiveGems();
     Say(1);
     ShowShop();
     StandBack();
@@ -47,6 +47,15 @@ void OnboardingUpgradeItem::Enter(State to, State from) {
 void OnboardingUpgradeItem::Update() {
     if (CurrentState() == State::Menu && (GetItem()->IsUpgrading() || GetItem()->Level() > 0))
         SendEvent(Event::UpgradeItem);
+}
+
+// Once, as Hazel says that she gives them. The lesson counts as learnt from then on, so that they are never given
+// twice.
+void OnboardingUpgradeItem::GiveGems() {
+    if (Complete()) return;
+    auto business = Singleton::Get<Business>();
+    business->SetGems(business->Gems() + business->data->initialGems);
+    MarkCompleteNow();
 }
 
 Ref<Item> OnboardingUpgradeItem::GetItem() { return FirstStore()->Items().front(); }

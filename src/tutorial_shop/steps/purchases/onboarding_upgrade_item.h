@@ -22,6 +22,7 @@ private:
     std::optional<State> Next(State& state, Event e) override;
     void Enter(State to, State from) override;
     void Update() override;
+    void GiveGems();
     static Ref<Item> GetItem();
     static void ShowShop();
 };
