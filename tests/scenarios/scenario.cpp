@@ -126,6 +126,24 @@ void Scenario::RunUntil(const std::function<bool()>& done, double mostSeconds, c
     }
 }
 
+void Scenario::Visit(Ref<Store> store) {
+    if (!store->Unlocked()) {
+        GetBusiness()->Stores().at(store->Index() - 1)->SetStoreMoney(2 * store->UnlockCost());
+        store->Unlock();
+        if (!store->Unlocked()) Fail("could not unlock " + store->StoreData()->storeName);
+    }
+    if (store->Location() != GetBusiness()->CurrentStore()->Location()) {
+        GetBusiness()->OpenMap();
+        GetBusiness()->SwitchStore(store);
+        RunUntil([] { return !GetBusiness()->IsMapOpen(); }, 5, "the store");
+        Skim(1);
+        if (Find("Collect")) Tap("Collect");
+    } else {
+        GetBusiness()->SwitchStore(store);
+    }
+    Skim(1.5);
+}
+
 void Scenario::Leave(double seconds) {
     driver->GetGame().GetPhone().GoToBackground();
     driver->Away(seconds);

@@ -13,6 +13,7 @@
 namespace vestiq {
 
 class Business;
+class Store;
 
 // Plays the whole game through the driver, as a player would: by what is on the screen, and by taps.
 // A step that cannot be taken throws, saying what could be seen, and any error line fails the test.
@@ -45,6 +46,8 @@ protected:
     // The same in frames as long as a slow machine's, which is quicker.
     void Skim(double seconds);
     void RunUntil(const std::function<bool()>& done, double mostSeconds, const std::string& what);
+    // Makes the store current, unlocking it with the money of the one before and travelling there if need be.
+    void Visit(Ref<Store> store);
     // Goes to the background for a while and comes back.
     void Leave(double seconds);
 

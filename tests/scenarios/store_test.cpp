@@ -3,8 +3,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sight.h"
+#include "presentation/details/manager_details_ui.h"
+#include "presentation/dialogs/video_offers.h"
 #include "presentation/figures/customer_appearance.h"
+#include "presentation/hud/ui.h"
+#include "presentation/overlays/manager_overlay_ui.h"
 #include "presentation/overlays/staff_huds.h"
+#include "presentation/store/item_appearance.h"
+#include "presentation/store/manager_appearance.h"
 #include "presentation/store/store_appearance.h"
 #include "presentation/store/till_appearance.h"
 #include "scenarios/scenario.h"
@@ -209,6 +215,82 @@ TEST_P(SignLayoutTest, ThoseWhoWaitStandApartAndCoverNoSignAndNoTill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignLayoutTest, testing::Values(Size(540, 960), Size(360, 800), Size(768, 1024)));
+
+// Each sign and each thing that a tap opens, in every store, as drawn on screens of three shapes; and the manager's
+// takings as he rests by the vault. Things under the same part of a store open the same panel, and may lie on each
+// other.
+class StoreMarksTest : public SignLayoutTest {
+protected:
+    struct Mark {
+        std::string path;
+        std::string part;
+        Rect rect;
+        bool sign = false;
+    };
+
+    static std::vector<Mark> Marks(const StoreAppearance& view) {
+        std::vector<Mark> marks;
+        auto add = [&](Ref<Object> object, Rect rect, bool sign) {
+            std::string path = object->Path();
+            if (rect.Overlaps(View()))
+                marks.push_back({path, path.substr(0, path.find('/', path.find('/') + 1)), rect, sign});
+        };
+        for (const auto& canvas : view.GetObject()->GetAllInChildren<Canvas>()) {
+            Ref<Object> object = canvas->GetObject();
+            if (object->IsActiveInScene() && (!Travels(object) || object->GetInParent<ManagerAppearance>()))
+                add(object, canvas->Get<Element>()->ScreenRect(), true);
+        }
+        std::vector<Ref<Object>> models{view.boost.button, view.marketing.button, view.entrance->GetObject(),
+                                        view.GetObject()->Find("manager/vault")};
+        for (const auto& till : view.Tills())
+            models.insert(models.end(), {till->tillModel, till->cash, till->queueModel->GetObject()});
+        for (const auto& item : view.Items()) models.push_back(item->GetObject());
+        for (const auto& model : models) add(model, Drawn(model), false);
+        return marks;
+    }
+
+    void TapMiddle(const Rect& rect) {
+        driver->Tap(FlipVertically((rect.min + rect.max) / 2.0f));
+        Skim(0.5);
+    }
+
+    static Rect View() { return {{0, 100 * Canvas::ScreenDensity()}, Vec2(GetParam())}; }
+};
+
+TEST_P(StoreMarksTest, NoSignLiesOnAnotherOrOnWhatATapOpensInAnyStore) {
+    options.size = GetParam();
+    Launch();
+    for (const auto& store : GetBusiness()->Stores()) {
+        Visit(store);
+        const std::string& name = store->StoreData().Id();
+        const StoreAppearance& view = *store->Appearance()->Get<StoreAppearance>();
+        Picture(fmt::format("marks_{}_{}x{}", name, GetParam().x, GetParam().y));
+        view.ManagerAgent()->Warp(view.ManagerInitialPosition());
+        Skim(0.05);
+        driver->Picture();
+        std::vector<Mark> marks = Marks(view);
+        EXPECT_GE(marks.size(), 15) << name;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            for (size_t j = i + 1; j < marks.size(); ++j) {
+                if (marks[i].part == marks[j].part && !(marks[i].sign && marks[j].sign)) continue;
+                Rect both = marks[i].rect.Intersection(marks[j].rect);
+                EXPECT_FALSE(marks[i].rect.Overlaps(marks[j].rect))
+                    << marks[i].path << " lies on " << marks[j].path << " by " << both.Width() << "x" << both.Height();
+            }
+        }
+        // The middle of each opens its own panel.
+        auto ui = Singleton::Get<UI>();
+        TapMiddle(view.GetObject()->GetInChildren<ManagerOverlayUI>()->Get<Element>()->ScreenRect());
+        EXPECT_TRUE(ui->managerDetails->IsShown()) << name << ": the vault's level";
+        EXPECT_FALSE(ui->marketingMenu->IsShown()) << name << ": the vault's level";
+        Tap("close");
+        TapMiddle(Drawn(view.marketing.button->Find("emblem")));
+        EXPECT_TRUE(ui->marketingMenu->IsShown()) << name << ": the megaphone";
+        Tap("close");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoreMarksTest, testing::Values(Size(540, 960), Size(720, 1280), Size(540, 1170)));
 
 }  // namespace
 }  // namespace vestiq

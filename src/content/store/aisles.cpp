@@ -124,9 +124,9 @@ Ref<ManagerAppearance> BuildManager(Ref<Object> store) {
     auto manager = root->Add<ManagerAppearance>();
     OpensOnTap(Furniture(root, "vault", fittings::Vault())->GetObject(), Bounds::Standing({2, 2, 1.3f}), manager);
     manager->vaultEffect = Effect(root, "banked", effects::CoinFountain(8), {0, 1.4f, -0.8f});
-    signs::ManagerOverlay(root, {-2.5f, 0, -0.2f});
+    signs::ManagerOverlay(root, {0, 2.2f, -0.65f});
 
-    auto walker = Spot(root, "walker", {0.4f, 0, -1.45f}, 165);
+    auto walker = Spot(root, "walker", {0.4f, 0, -3.0f}, 165);
     walker->Add<NavigationAgent>();
     manager->figure = Person(walker, ManagerLook());
     manager->takings = Share(fittings::MoneyBag().Scaled(0.6f).Turned(0, 180, 0).At(0, -0.1f, 0.05f));

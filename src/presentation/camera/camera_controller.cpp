@@ -7,13 +7,28 @@
 #include "presentation/store/store_appearance.h"
 #include "simulation/business.h"
 #include "simulation/restriction.h"
+#include "simulation/store/store.h"
 
 namespace vestiq {
 
+// Around the camera point of each open store of the location, so that a store that is still locked is never in the
+// way, and across the street between two open ones, where the player goes from one to the other.
+Bounds CameraController::Reach() const {
+    Bounds reach;
+    auto around = [&](Vec3 point) {
+        reach.Include(point + Vec3(AtZoom(data->xMin, zoom), 0, AtZoom(data->zMin, zoom)));
+        reach.Include(point + Vec3(AtZoom(data->xMax, zoom), 0, AtZoom(data->zMax, zoom)));
+    };
+    for (const auto& view : storeAppearances) {
+        if (view && view->GetStore() && view->GetStore()->Unlocked()) around(view->initialCameraPosition->Position());
+    }
+    if (reach.IsEmpty()) around(initialPosition);
+    return reach;
+}
+
 void CameraController::SetPosition(Vec3 value) {
-    Vec3 least = initialPosition + Vec3(AtZoom(data->xMin, zoom), 0, AtZoom(data->zMin, zoom));
-    Vec3 most = initialPosition + Vec3(AtZoom(data->xMax, zoom), 0, AtZoom(data->zMax, zoom));
-    Vec3 to = glm::clamp(value, least, most);
+    Bounds reach = Reach();
+    Vec3 to = glm::clamp(value, reach.min, reach.max);
     to.y = position.y;
     if (to == position) return;
     positionTween.Stop();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/math/bounds.h"
 #include "framework/tween/tween.h"
 #include "presentation/camera/camera_data_object.h"
 #include "simulation/ports/screens.h"
@@ -24,6 +25,9 @@ public:
     void SetPosition(Vec3 value);
     float Zoom() const { return zoom; }
     void SetZoom(float value);
+
+    // Where the target may go at the current zoom.
+    Bounds Reach() const;
 
     void OnSwitchStore(Ref<Object> point, bool interpolate) override;
     void Show() override { GetObject()->SetActive(true); }

@@ -1,3 +1,4 @@
+#include "content/store/floor_plan.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "presentation/store/location_fixture.h"
@@ -28,10 +29,12 @@ TEST_F(StoreCameraTest, TheFloorKeepsUpWithTheFingerInAWindowOfAnySize) {
     }
 }
 
+// Until the bakery opens, the view keeps to the greengrocer.
 TEST_F(StoreCameraTest, PanningChangesTheCurrentStoreOnlyOnceBothAreOpen) {
     Ref<Store> bakery = business->Stores()[1];
     Pan(500, 8);
-    EXPECT_LT(camera->Position().z, location.stores[1].tills[5]->GetObject()->Position().z);
+    EXPECT_GT(camera->Position().z, -plan::kLength);
+    EXPECT_LT(camera->Position().z, grocer.tills[5]->GetObject()->Position().z);
     EXPECT_EQ(business->CurrentStore(), store);
     Pan(-500, 8);
 
@@ -59,6 +62,8 @@ TEST_F(StoreCameraTest, ZoomingOutNarrowsTheBoundsAndBringsTheCameraBackInside) 
 }
 
 TEST_F(StoreCameraTest, TouchesAreIgnoredDuringASwitchAndUnderAPanel) {
+    store->SetStoreMoney(500);
+    business->Stores()[1]->Unlock();
     Ref<Object> point = location.stores[1].view->initialCameraPosition;
     camera->OnSwitchStore(point, true);
     Pan(300);

@@ -131,7 +131,9 @@ TEST_F(StoreViewTest, AStandAppearsInBothStoresAsSoonAsItsLessonIsLearnt) {
 TEST_F(StoreViewTest, ALockedStoreIgnoresEveryTap) {
     const StoreView& bakery = location.stores[1];
     store->SetStoreMoney(1e6);
+    // The player cannot look at a locked store; the camera is held there.
     location.camera->OnSwitchStore(bakery.view->initialCameraPosition, false);
+    location.camera->SetEnabled(false);
     for (const auto& button : {bakery.managerOverlay->trigger, bakery.tillOverlays[0]->trigger,
                                bakery.itemOverlays[0]->trigger, bakery.view->marketing.trigger}) {
         TapSign(button);
