@@ -78,6 +78,17 @@ void Boosts::Deserialize(const Persistence& p) {
     }
 }
 
+void Boosts::MendTimers(const OnMend& onMend) {
+    constexpr double kMostUnits = std::numeric_limits<int>::max();
+    for (const auto& boost : data->boosts) {
+        Timer* timer = GetTimer(boost.Id());
+        if (!timer || timer->Finished()) continue;
+        if (!boost->IsPermanent() && timer->TimeLeft() <= boost->duration * kMostUnits) continue;
+        timer->Deserialize({});
+        onMend("/boosts/timers/" + boost.Id(), "a boost runs longer than its units allow");
+    }
+}
+
 int& Boosts::OwnedCount(const Record<BoostDataObject>& boost) {
     auto found = std::ranges::find(inactive, boost, &Owned::boost);
     return (found != inactive.end() ? *found : inactive.emplace_back(boost)).count;

@@ -35,6 +35,9 @@ public:
     void OnTimerFinished(std::string_view) override {}
     void Serialize(Persistence& p) const;
     void Deserialize(const Persistence& p);
+    // After a load: a boost that runs longer than any number of its units could make it, or a permanent one that runs
+    // at all, stops.
+    void MendTimers(const OnMend& onMend);
 
 private:
     void OnCreate() override;

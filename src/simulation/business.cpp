@@ -201,16 +201,20 @@ Business::Persistence Business::Serialize() const {
     return p;
 }
 
-void Business::Deserialize(const Persistence& p) {
+void Business::Deserialize(const Persistence& p, const OnMend& onMend) {
     timeMultiplier = p.timeMultiplier;
     lifetime = p.lifetime;
     creationDate = p.creationDate;
     gems = p.gems;
     lastVisits = p.lastVisits;
     currentStore = stores.at(p.currentStore);
-    for (size_t i = 0; i < std::min(stores.size(), p.stores.size()); ++i) stores[i]->Deserialize(p.stores[i]);
+    for (size_t i = 0; i < std::min(stores.size(), p.stores.size()); ++i) {
+        stores[i]->Deserialize(p.stores[i]);
+        stores[i]->MendLevels(onMend);
+    }
     Port<IShop>().Deserialize(p.shop);
     boosts->Deserialize(p.boosts);
+    boosts->MendTimers(onMend);
     if (Settings().Has(kOnboardingKey)) Port<IOnboarding>().Deserialize(Settings().GetString(kOnboardingKey));
     if (p.saveTimestamp != kMinDate) CatchUpSince(p.saveTimestamp);
     // Only now is it known how long each timer still has to run.
@@ -230,10 +234,12 @@ void Business::Save() {
 void Business::Load() {
     if (loaded) return;
     auto began = std::chrono::steady_clock::now();
-    if (auto save = ReadStoredSave(stores)) {
-        Deserialize(*save);
+    SaveMends mends;
+    if (auto save = ReadStoredSave(stores, mends)) {
+        Deserialize(*save, mends.Reporter());
         Log::Info("load time: {:.4f}", TimeSpan(std::chrono::steady_clock::now() - began).count());
     }
+    mends.Report();
     loaded = true;
 
     std::function<void()> onComplete;

@@ -83,8 +83,9 @@ public:
     void ShowZentaraButton();
 
     Persistence Serialize() const;
-    // Applies a checked save to a new business, and makes up for the time since it was written.
-    void Deserialize(const Persistence& p);
+    // Applies a checked save to a new business, and makes up for the time since it was written. What does not fit the
+    // game data is set back to its default first, and `onMend` hears of it.
+    void Deserialize(const Persistence& p, const OnMend& onMend = [](std::string, std::string) {});
     // Does nothing until Load has run, so that an empty game is never written over the real one.
     void Save();
     void Load();

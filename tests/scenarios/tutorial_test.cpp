@@ -25,6 +25,7 @@
 namespace vestiq {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -430,6 +431,21 @@ TEST_F(Tutorial, ProgressThatCannotBeReadIsKeptAsideAndTheLessonsCanBeTakenAgain
     EXPECT_EQ(GetBusiness()->Stores()[0]->UnlockedTills().size(), tills);
     PlayUntil([] { return HasLearnt("thief"); }, "the thief again");
     EXPECT_EQ(GetBusiness()->Gems(), GetBusiness()->data->initialGems);
+}
+
+// A lesson that cannot be read is taken again, and the others keep what was learnt.
+TEST_F(Tutorial, OneLessonThatCannotBeReadLeavesTheOthersLearnt) {
+    Run(1);
+    Quit();
+    std::string text = "[{\"Complete\": true}, null";
+    for (int lesson = 0; lesson < 60; ++lesson) text += ", {\"Complete\": true}";
+    text += "]";
+    beforeStart = [&] { Settings().SetString("onboarding", text); };
+    Launch();
+    EXPECT_THAT(driver->TakeErrors(), ElementsAre(AllOf(HasSubstr("/1 cannot"), HasSubstr("onboarding_kept_1"))));
+    EXPECT_EQ(Settings().GetString("onboarding_kept_1"), text);
+    const auto& steps = Singleton::Get<Onboarding>()->Steps();
+    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i]->Complete(), i != 1) << i;
 }
 
 TEST_F(Tutorial, ALessonWhoseSceneGoesAwayLetsGoAndBeginsAgainWithIt) {

@@ -256,7 +256,7 @@ TEST_F(SaveTest, ADamagedMemberIsMendedAndTheSaveKeptAsideBeforeAnyOfItIsApplied
         {"/currentStore", 8, tooMuch},
         {"/stores/-", sound["stores"][0], tooMuch},
         {"/stores/0/items/-", sound["stores"][0]["items"][0], tooMuch},
-        {"/stores/0/level", 3, tooMuch},
+        {"/stores/0/level", 3, "/stores/0/level cannot"},
         {"/stores/0/tills/0/item", 8, tooMuch},
         {"/stores/0/manager/currentTill", 8, tooMuch},
         {"/stores/0/customers/customers/-", {{"item", 8}}, tooMuch}};
@@ -274,6 +274,95 @@ TEST_F(SaveTest, ADamagedMemberIsMendedAndTheSaveKeptAsideBeforeAnyOfItIsApplied
         EXPECT_EQ(store->Money() >= 5000, usable);
         EXPECT_EQ(store->UnlockedTills().size(), usable ? 3u : 1u);
         Play(20);
+    }
+}
+
+// A value out of the game's own range, or a null where a value belongs, goes back to its default with its one line;
+// a member that an older save does not have takes its default in silence.
+TEST_F(SaveTest, AValueOutOfTheGamesRangeOrOfTheWrongTypeGoesBackToItsDefault) {
+    const auto boost = BuiltIn<BoostDataObject>("boost-revenue-x2-1h");
+    const Json sound = Saved();
+    const Json endless = {{"duration", 1e308}, {"current", 0}, {"action", ""}};
+    struct Damage {
+        const char* at;
+        Json value;
+        std::function<bool()> mended;
+        const char* op = "replace";
+    };
+    const Damage damages[] = {
+        {"/stores/0/items/0/level", 99, [&] { return ItemAt(0)->Level() == 0; }},
+        {"/stores/0/tills/1/level", std::numeric_limits<int>::max(), [&] { return TillAt(1)->Level() == 0; }},
+        {"/stores/0/level", 99, [&] { return store->Level() == 0; }},
+        {"/boosts/timers/boost-revenue-x2-1h", endless, [&] { return business->boosts->GetTimeLeft(boost) == 0; }},
+        {"/stores/0/unlocked", false, [&] { return store->Unlocked() && store->UnlockedTills().size() == 3; }},
+        {"/stores/0/items/1", nullptr, [&] { return !ItemAt(1)->Unlocked() && store->Unlocked(); }},
+        {"/stores/0/customers/customers", nullptr, [&] { return store->Money() >= 5000; }},
+        {"/stores", nullptr, [&] { return store->Money() < 5000; }},
+        {"/stores/0/tills/0/customers", nullptr, [&] { return TillAt(0)->Unlocked(); }, "remove"},
+    };
+    for (int copy = 0; const auto& [at, value, mended, op] : damages) {
+        SCOPED_TRACE(at);
+        std::string text = sound.patch({{{"op", op}, {"path", at}, {"value", value}}}).dump();
+        StartFrom(text);
+        EXPECT_TRUE(mended());
+        if (std::string_view(op) == "remove") {
+            EXPECT_THAT(log.TakeErrors(), IsEmpty());
+            continue;
+        }
+        std::string key = "save_kept_" + std::to_string(++copy);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr(std::string(at) + " cannot"), HasSubstr(key))));
+        EXPECT_TRUE(Settings().GetString(key) == text);
+    }
+}
+
+// However many elements of a list are damaged, the text is kept aside once, and one line says how many there were.
+TEST_F(SaveTest, ManyFaultsInOneListMakeOneLineAndOneCopy) {
+    Json save = Saved();
+    Json& list = save["stores"][0]["customers"]["customers"];
+    for (int i = 0; i < 10'000; ++i) {
+        list.push_back({{"initialState", 3}});
+        list.push_back("nobody");
+    }
+    StartFrom(save.dump());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("/stores/0/customers/customers/"),
+                                                    HasSubstr("and 19999 more"), HasSubstr("save_kept_1"))));
+    EXPECT_TRUE(Settings().Has("save_kept_1") && !Settings().Has("save_kept_2"));
+    EXPECT_GE(store->Money(), 5000);
+}
+
+// Without a visit to measure against, the welcome back counts what the time away earned, and nothing of what the stores
+// held at the save; nor is a money that had to be mended counted as earned.
+TEST_F(SaveTest, AStoreWithoutAUsableVisitIsWelcomedBackForTheTimeAwayOnly) {
+    auto& hud = Provide<IHud, FakeWelcome>();
+    Play(60);
+    world.GoToBackground();
+    const Json sound = Stored();
+    const Json noMoney = {{"op", "replace"}, {"path", "/stores/0/money"}, {"value", -1e300}};
+    const Json badVisit = {{"op", "replace"}, {"path", "/lastVisits/willow-green"}, {"value", "soon"}};
+    const Json damages[] = {
+        {{{"op", "remove"}, {"path", "/lastVisits"}}},
+        {{{"op", "replace"}, {"path", "/lastVisits"}, {"value", Json::object()}}},
+        {{{"op", "replace"}, {"path", "/lastVisits"}, {"value", 5}}},
+        {noMoney, badVisit},
+    };
+    for (const Json& damage : damages) {
+        SCOPED_TRACE(damage.dump());
+        Json save = sound.patch(damage);
+        double held = 0;
+        for (size_t i = 0; i < business->Stores().size(); ++i) {
+            if (business->Stores()[i]->Location() == store->Location())
+                held += std::max(0.0, save["stores"][i]["money"].get<double>());
+        }
+        Settings().SetString("save", save.dump());
+        hud.earned = hud.away = 0;
+        Rebuild();
+        clock->Advance(kHour);
+        business->Load();
+        log.TakeErrors();
+        // The clock moves on an hour for each case.
+        EXPECT_TRUE(hud.away >= kHour && hud.away < 5 * kHour) << hud.away;
+        EXPECT_NEAR(hud.earned, business->GetMoney(store->Currency()) - held, 1e-6);
+        EXPECT_GT(hud.earned, 0);
     }
 }
 

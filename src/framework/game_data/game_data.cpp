@@ -22,7 +22,20 @@ struct Registry {
     std::unordered_map<std::string, std::shared_ptr<GameDataObject>> objects;
     std::vector<std::shared_ptr<GameDataObject>> inOrder;
     Json patches = Json::object();
+    // The entries of `patches` by id, so that a long document is not searched for each record.
+    std::unordered_map<std::string, const Json*> entries;
     bool ready = false;
+
+    void SetPatches(Json document) {
+        patches = std::move(document);
+        entries.clear();
+        for (const auto& entry : patches.items()) entries.emplace(entry.key(), &entry.value());
+    }
+
+    const Json* Entry(const std::string& id) const {
+        auto found = entries.find(id);
+        return found != entries.end() ? found->second : nullptr;
+    }
 };
 
 Registry& GetRegistry() { return Shared<Registry>(); }
@@ -62,7 +75,7 @@ void Accept(const std::string& text) {
     try {
         Json document = JsonArchive::ParseObject(text);
         Files().Write(GameData::kCache, text.starts_with(kByteOrderMark) ? text : std::string(kByteOrderMark) + text);
-        GetRegistry().patches = std::move(document);
+        GetRegistry().SetPatches(std::move(document));
         GameData::ApplyPatches();
     } catch (const std::exception& failure) {
         GameData::LogFailure("Error getting game data", failure, "the download");
@@ -77,14 +90,15 @@ std::shared_ptr<GameDataObject> GameData::Get(const GameDataObject& record, cons
     std::shared_ptr<GameDataObject> live = record.Copy();
     registry.objects[id] = live;
     registry.inOrder.push_back(live);
-    if (registry.patches.contains(id)) live->Patch(registry.patches[id].dump());
+    if (const Json* entry = registry.Entry(id)) live->Patch(entry->dump());
     return live;
 }
 
 std::shared_ptr<GameDataObject> GameData::Get(const std::string& id) {
     Registry& registry = GetRegistry();
     if (auto found = registry.objects.find(id); found != registry.objects.end()) return found->second;
-    auto created = registry.patches.contains(id) ? CreateFromEntry(id, registry.patches[id]) : nullptr;
+    const Json* entry = registry.Entry(id);
+    auto created = entry ? CreateFromEntry(id, *entry) : nullptr;
     if (!created) Log::Error("Cannot find GameDataObject with id {}", id);
     return created;
 }
@@ -97,7 +111,7 @@ void GameData::LoadCache() {
     try {
         std::optional<std::string> text = Files().Read(kCache);
         if (!text) return;
-        GetRegistry().patches = JsonArchive::ParseObject(*text);
+        GetRegistry().SetPatches(JsonArchive::ParseObject(*text));
         ApplyPatches();
     } catch (const std::exception& failure) {
         LogFailure("Error getting game data from cache", failure, kCache);

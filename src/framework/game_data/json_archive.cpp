@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -11,16 +12,96 @@
 namespace vestiq {
 namespace {
 
+using Json = JsonArchive::Json;
+using MemberList = std::vector<std::pair<const std::string, Json>>;
+
 // Copying a document recurses, so one that nests without end must not get that far.
 constexpr int kDeepestNesting = 32;
+// An object with more members than this finds a repeated key by its index rather than by a search.
+constexpr size_t kIndexedMembers = 16;
+
+MemberList& MembersOf(Json& object) { return object.get_ref<Json::object_t&>(); }
+const MemberList& MembersOf(const Json& object) { return object.get_ref<const Json::object_t&>(); }
+
+// Builds a document as the parser reads it, in time that grows with its length alone. Nesting is counted as it opens,
+// and a key that an object repeats replaces its value in the place where it first stood.
+class DocumentBuilder {
+public:
+    Json document;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(size_t /*size*/) { return Open(Json::object()); }
+    bool start_array(size_t /*size*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& name) {
+        slot = &Slot(open.back(), std::move(name));
+        return true;
+    }
+    bool parse_error(size_t /*at*/, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+        throw std::runtime_error(error.what());
+    }
+
+private:
+    struct Container {
+        Json* value;
+        std::unordered_map<std::string, size_t> index;
+    };
+
+    Json& Place(Json&& value) {
+        if (open.empty()) return document = std::move(value);
+        Json& parent = *open.back().value;
+        if (parent.is_array()) return parent.get_ref<Json::array_t&>().emplace_back(std::move(value));
+        return *slot = std::move(value);
+    }
+
+    bool Put(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json&& value) {
+        if (open.size() >= kDeepestNesting) throw std::runtime_error("the document is nested too deeply");
+        open.push_back({&Place(std::move(value)), {}});
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    static Json& Slot(Container& object, std::string&& name) {
+        MemberList& members = MembersOf(*object.value);
+        if (members.size() < kIndexedMembers) {
+            auto found = std::ranges::find(members, name, &MemberList::value_type::first);
+            if (found != members.end()) return found->second;
+        } else {
+            if (object.index.empty()) {
+                for (size_t i = 0; i < members.size(); ++i) object.index.emplace(members[i].first, i);
+            }
+            auto [found, added] = object.index.emplace(name, members.size());
+            if (!added) return members[found->second].second;
+        }
+        return members.emplace_back(std::move(name), nullptr).second;
+    }
+
+    std::vector<Container> open;
+    Json* slot = nullptr;
+};
 
 }  // namespace
 
 JsonArchive::Json JsonArchive::Parse(std::string_view text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestNesting) throw std::runtime_error("the document is nested too deeply");
-        return true;
-    });
+    DocumentBuilder builder;
+    Json::sax_parse(text, &builder);
+    return std::move(builder.document);
 }
 
 JsonArchive::Json JsonArchive::ParseObject(std::string_view text) {
@@ -47,11 +128,12 @@ void JsonArchive::ReadMending(std::string_view text, const OnFault& onFault, con
     visit(root);
 }
 
-void JsonArchive::ReadAny(std::string_view text, const Visit& visit) {
+void JsonArchive::ReadAny(std::string_view text, const Visit& visit, const OnFault* onFault) {
     Json document = Parse(text);
     JsonArchive root;
     root.source = &document;
-    visit(root);
+    root.onFault = onFault;
+    root.Mending([&] { visit(root); }, [] {});
 }
 
 std::string JsonArchive::Write(const Visit& visit) {
@@ -101,14 +183,31 @@ JsonArchive JsonArchive::Element(size_t index) const {
     return element;
 }
 
+JsonArchive JsonArchive::Entry(size_t index, const std::string& key) const {
+    JsonArchive entry;
+    entry.findRecord = findRecord;
+    entry.onFault = onFault;
+    entry.parent = this;
+    entry.name = key;
+    if (IsReading()) {
+        entry.source = &MembersOf(*source).at(index).second;
+    } else {
+        entry.target = &MembersOf(*target).emplace_back(key, nullptr).second;
+    }
+    return entry;
+}
+
 bool JsonArchive::IsNull() const { return IsReading() && source->is_null(); }
+
+// Game data writes null for an empty list or text. A save never does, so when it is mended a null there is damage.
+bool JsonArchive::IsEmpty() const { return IsNull() && !onFault; }
 
 size_t JsonArchive::BeginArray() const {
     if (!IsReading()) {
         *target = Json::array();
         return 0;
     }
-    if (!source->is_array() && !IsNull()) Fail("expected an array");
+    if (!source->is_array() && !IsEmpty()) Fail("expected an array");
     return source->size();
 }
 
@@ -118,7 +217,7 @@ std::vector<std::string> JsonArchive::BeginObject() const {
         *target = Json::object();
     } else if (source->is_object()) {
         for (const auto& member : source->items()) keys.push_back(member.key());
-    } else if (!IsNull()) {
+    } else if (!IsEmpty()) {
         Fail("expected an object");
     }
     return keys;
@@ -154,8 +253,8 @@ void JsonArchive::Value(float& value) const {
 
 void JsonArchive::Value(std::string& value) const {
     if (!IsReading()) return void(*target = value);
-    if (!source->is_string() && !IsNull()) Fail("expected a text");
-    value = IsNull() ? "" : source->get<std::string>();
+    if (!source->is_string() && !IsEmpty()) Fail("expected a text");
+    value = IsEmpty() ? "" : source->get<std::string>();
 }
 
 void JsonArchive::Value(std::optional<std::string>& value) const {

@@ -49,6 +49,11 @@ public:
     static void ReadValue(std::string_view text, T& value) {
         ReadAny(text, [&](const JsonArchive& json) { json.Replace(value); });
     }
+    // The same, mending as ReadMending does; only a text that is no JSON throws.
+    template <class T>
+    static void ReadValueMending(std::string_view text, const OnFault& onFault, T& value) {
+        ReadAny(text, [&](const JsonArchive& json) { json.Replace(value); }, &onFault);
+    }
     template <class T>
     static std::string WriteValue(T value) {
         return Write([&](const JsonArchive& json) { json.Value(value); });
@@ -78,11 +83,15 @@ public:
 
 private:
     static Json Parse(std::string_view text);
-    static void ReadAny(std::string_view text, const Visit& visit);
+    static void ReadAny(std::string_view text, const Visit& visit, const OnFault* onFault = nullptr);
 
     std::optional<JsonArchive> Child(std::string_view key) const;
     JsonArchive Element(size_t index) const;
+    // The member at `index` of an object that is read, or a new member `key` of one that is written.
+    JsonArchive Entry(size_t index, const std::string& key) const;
     bool IsNull() const;
+    // A null that stands for an empty value.
+    bool IsEmpty() const;
     // These two make the value an array or an object when writing, and say what it holds when reading.
     size_t BeginArray() const;
     std::vector<std::string> BeginObject() const;
@@ -152,10 +161,18 @@ private:
         }
     }
 
+    // Member by member in the document's order, so that a map of any size takes one pass.
     template <class T>
     void Value(std::map<std::string, T>& map) const {
-        for (const std::string& key : BeginObject()) map[key];
-        for (auto& [key, value] : map) Member(key, value);
+        std::vector<std::string> keys = BeginObject();
+        if (!IsReading()) {
+            for (auto& [key, value] : map) Entry(0, key).Value(value);
+            return;
+        }
+        for (size_t i = 0; i < keys.size(); ++i) {
+            T& value = map[keys[i]];
+            Mending([&] { Entry(i, keys[i]).Replace(value); }, [] {});
+        }
     }
 
     const Json* source = nullptr;

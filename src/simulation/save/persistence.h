@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 // The records of the save document. Players' saves hold these member names, so none may change.
 
 namespace vestiq {
+
+// Hears of a member of a save that the game could not use as it was, and set back to its default: where it stands in
+// the document, and why.
+using OnMend = std::function<void(std::string path, std::string why)>;
 
 struct BusinessEntityPersistence : TickerPersistence {
     int level = 0;

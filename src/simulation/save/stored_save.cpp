@@ -1,6 +1,7 @@
 #include "simulation/save/stored_save.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "services/settings/settings.h"
@@ -12,42 +13,36 @@ namespace {
 constexpr DateTime kLatestGameTime = std::chrono::sys_days(std::chrono::year(9000) / 1 / 1);
 constexpr double kFastestTimeMultiplier = 1e6;
 
+// The levels that the game counts; one beyond would overflow the labels that show it plus one. Items have a lower top
+// of their own, which the store checks once it knows its upgrades.
+constexpr int kMostLevel = 1'000'000'000;
+
 // Puts right the members of a save whose values the game cannot use, each back to its default, and notes them.
 class Mender {
 public:
-    struct Fault {
-        std::string path;
-        std::string why;
-    };
+    Mender(SaveMends& mends, const std::vector<Ref<Store>>& stores) : mends(mends), stores(stores) {}
 
-    std::vector<Fault> Mend(BusinessPersistence& save, const std::vector<Ref<Store>>& stores) {
+    void Mend(BusinessPersistence& save) {
         MendTime(save);
-        MendVisits(save, stores);
         Require(save.timeMultiplier > 0 && save.timeMultiplier <= kFastestTimeMultiplier, save.timeMultiplier,
                 "/timeMultiplier", "the speed is out of range", BusinessPersistence().timeMultiplier);
         Require(save.currentStore >= 0, save.currentStore, "/currentStore", "there is no current store");
         MendMoney(save.gems, "/gems");
         MendTimers(save.shop, "/shop");
         MendTimers(save.boosts, "/boosts");
-        for (size_t i = 0; i < save.stores.size(); ++i) MendStore(save.stores[i], fmt::format("/stores/{}", i));
-        return std::move(faults);
+        for (size_t i = 0; i < save.stores.size(); ++i) MendStore(save.stores[i], i);
+        // Last, for a visit is measured against the money of the stores.
+        MendVisits(save);
     }
-
-    // For a member that could not be read at all.
-    void Note(const JsonError& fault) { faults.push_back({fault.path, fault.what()}); }
 
 private:
-    bool Noted(std::string_view path) const {
-        return std::ranges::any_of(faults, [&](const Fault& fault) {
-            return fault.path.starts_with(path) && (fault.path.size() == path.size() || fault.path[path.size()] == '/');
-        });
-    }
+    bool Noted(std::string_view path) const { return mends.Noted(path); }
 
     // Gives a member another value, with one line for it: none more if it could not be read in the first place.
     template <class T>
     void Reset(T& member, T value, std::string path, const char* why) {
         member = std::move(value);
-        if (!Noted(path)) faults.push_back({std::move(path), why});
+        if (!Noted(path)) mends.Note(std::move(path), why);
     }
 
     // Unless it holds, the member goes back to its default.
@@ -55,7 +50,7 @@ private:
     void Require(bool holds, T& member, std::string path, const char* otherwise, T fallback = T{}) {
         if (holds) return;
         member = std::move(fallback);
-        faults.push_back({std::move(path), otherwise});
+        mends.Note(std::move(path), otherwise);
     }
 
     // The game's clock must not run back, or every date kept on it (the lessons', the visits') would lie ahead. So a
@@ -73,20 +68,29 @@ private:
         }
     }
 
-    // A visit that cannot be used would have the welcome back count all of the location's money as earned while the
-    // player was away. It becomes a visit at the moment of the save, with the money that its stores held then.
-    void MendVisits(BusinessPersistence& save, const std::vector<Ref<Store>>& stores) {
+    // A visit that cannot be used, or none at all, would have the welcome back count all of the location's money as
+    // earned while the player was away. It becomes a visit at the moment of the save, with the money that its stores
+    // held then. A location that has an open store, or the current one, gets one in silence where there was none, as
+    // in a save from before the visits; the others are still to be visited for the first time.
+    void MendVisits(BusinessPersistence& save) {
         DateTime savedAt = AddSeconds(save.creationDate, save.lifetime);
+        auto then = [&](const std::string& location) {
+            LocationVisit visit{0, savedAt};
+            for (size_t i = 0; i < std::min(stores.size(), save.stores.size()); ++i) {
+                if (stores[i]->Location().Id() == location) visit.money += save.stores[i].money;
+            }
+            return visit;
+        };
         for (auto& [location, visit] : save.lastVisits) {
             std::string path = "/lastVisits/" + location;
             bool faulty = Noted(path) || visit.date <= kMinDate || visit.date > AddSeconds(savedAt, 1) ||
                           !(visit.money >= 0 && visit.money <= kMostMoney);
-            if (!faulty) continue;
-            LocationVisit then{0, savedAt};
-            for (size_t i = 0; i < std::min(stores.size(), save.stores.size()); ++i) {
-                if (stores[i]->Location().Id() == location) then.money += save.stores[i].money;
-            }
-            Reset(visit, then, path, "the visit is out of range");
+            if (faulty) Reset(visit, then(location), path, "the visit is out of range");
+        }
+        for (size_t i = 0; i < std::min(stores.size(), save.stores.size()); ++i) {
+            const std::string& location = stores[i]->Location().Id();
+            bool open = save.stores[i].unlocked || std::cmp_equal(i, save.currentStore);
+            if (open && !save.lastVisits.contains(location)) save.lastVisits[location] = then(location);
         }
     }
 
@@ -99,10 +103,12 @@ private:
             Require(timer.current >= 0, timer, path + "/timers/" + name, "a timer stands before its start");
     }
 
-    void MendEntity(BusinessEntityPersistence& entity, const std::string& path) {
+    void MendEntity(BusinessEntityPersistence& entity, const std::string& path, int mostLevel = kMostLevel) {
         MendTimers(entity, path);
-        Require(entity.level >= 0, entity.level, path + "/level", "a level is negative");
-        Require(entity.upgradeLevels >= 0, entity.upgradeLevels, path + "/upgradeLevels", "a level is negative");
+        Require(entity.level >= 0 && entity.level <= mostLevel, entity.level, path + "/level",
+                "a level is out of range");
+        Require(entity.upgradeLevels >= 0 && entity.upgradeLevels <= kMostLevel, entity.upgradeLevels,
+                path + "/upgradeLevels", "a level is out of range", BusinessEntityPersistence().upgradeLevels);
     }
 
     // A customer who cannot be placed leaves the store.
@@ -112,7 +118,7 @@ private:
             std::string at = fmt::format("{}/{}", path, place++);
             MendTimers(customer, at);
             const char* fault = CustomerFault(customer, inQueue);
-            if (fault) faults.push_back({at, fault});
+            if (fault) mends.Note(at, fault);
             return fault != nullptr;
         });
     }
@@ -142,8 +148,14 @@ private:
         Require(manager.currentTill >= 0, manager.currentTill, path + "/currentTill", "a manager has nowhere to go");
     }
 
-    void MendStore(StorePersistence& store, const std::string& path) {
-        MendEntity(store, path);
+    // A store's level counts its prestiges, and its record lists them. The first store is always open.
+    void MendStore(StorePersistence& store, size_t index) {
+        std::string path = fmt::format("/stores/{}", index);
+        int prestiges = index < stores.size() ? static_cast<int>(stores[index]->StoreData()->prestigeMultiplier.size())
+                                              : kMostLevel + 1;
+        MendEntity(store, path, prestiges - 1);
+        if (index == 0 && !store.unlocked)
+            Reset(store.unlocked, true, path + "/unlocked", "the first store is always open");
         MendMoney(store.money, path + "/money");
         MendManager(store.manager, path + "/manager");
         MendTimers(store.trends, path + "/trends");
@@ -153,7 +165,8 @@ private:
         MendCustomers(store.customers.customers, path + "/customers/customers", false);
     }
 
-    std::vector<Fault> faults;
+    SaveMends& mends;
+    const std::vector<Ref<Store>>& stores;
 };
 
 // Cuts a save down to what the game data has room for, and notes whether anything went.
@@ -168,8 +181,6 @@ public:
 
 private:
     void TrimStore(StorePersistence& saved, const Store& store) {
-        size_t prestigeLevels = store.StoreData()->prestigeMultiplier.size();
-        Within(saved.level, prestigeLevels, static_cast<int>(prestigeLevels) - 1);
         Shorten(saved.items, store.Items().size());
         Shorten(saved.tills, store.Tills().size());
         Within(saved.manager.currentTill, store.Tills().size(), 0);
@@ -205,27 +216,88 @@ private:
 
 }  // namespace
 
-std::optional<BusinessPersistence> ReadStoredSave(const std::vector<Ref<Store>>& stores) {
-    if (!Settings().Has(kSaveKey)) return std::nullopt;
-    try {
-        Mender mender;
-        BusinessPersistence save =
-            ParseSaveText(Settings().GetString(kSaveKey), [&](const JsonError& fault) { mender.Note(fault); });
-        for (const auto& [path, why] : mender.Mend(save, stores)) {
+void SaveMends::Note(std::string path, std::string why) {
+    KeepText();
+    paths.insert(path);
+    faults.push_back({std::move(path), std::move(why)});
+}
+
+void SaveMends::NoteTrimmed() {
+    KeepText();
+    trimmed = true;
+}
+
+bool SaveMends::Noted(std::string_view path) const {
+    for (size_t end = path.find('/', 1); end != std::string_view::npos; end = path.find('/', end + 1)) {
+        if (paths.contains(path.substr(0, end))) return true;
+    }
+    if (paths.contains(path)) return true;
+    std::string inside = std::string(path) + "/";
+    auto after = paths.lower_bound(inside);
+    return after != paths.end() && after->starts_with(inside);
+}
+
+void SaveMends::KeepText() {
+    if (kept.empty()) kept = KeepAside(kSaveKey);
+}
+
+namespace {
+
+// A member of every store or every element of a list, such as "/stores/*/tills/*/level".
+std::string Pattern(std::string_view path) {
+    std::string pattern;
+    for (size_t at = 0; at < path.size();) {
+        size_t end = std::min(path.find('/', at + 1), path.size());
+        std::string_view segment = path.substr(at, end - at);
+        bool number =
+            segment.size() > 1 && std::ranges::all_of(segment.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+        pattern += number ? "/*" : segment;
+        at = end;
+    }
+    return pattern;
+}
+
+}  // namespace
+
+void SaveMends::Report() {
+    std::vector<std::pair<std::string, std::vector<const Fault*>>> members;
+    std::unordered_map<std::string, size_t> byPattern;
+    for (const Fault& fault : faults) {
+        auto [found, added] = byPattern.emplace(Pattern(fault.path), members.size());
+        if (added) members.emplace_back(found->first, std::vector<const Fault*>{});
+        members[found->second].second.push_back(&fault);
+    }
+    for (const auto& [pattern, found] : members) {
+        const Fault& first = *found.front();
+        if (found.size() == 1) {
             Log::Error(
                 "The save's {} cannot be used ({}); it is set back to its default, and all of the save is kept "
                 "as \"{}\"",
-                path, why, KeepAside(kSaveKey));
+                first.path, first.why, kept);
+        } else {
+            Log::Error(
+                "The save's {} and {} more like it ({}) cannot be used ({}); they are set back to their "
+                "defaults, and all of the save is kept as \"{}\"",
+                first.path, found.size() - 1, pattern, first.why, kept);
         }
-        if (Trimmer().Trim(save, stores)) {
-            Log::Error("The save holds more than the game has room for; all of it is kept as \"{}\"",
-                       KeepAside(kSaveKey));
-        }
+    }
+    if (trimmed) Log::Error("The save holds more than the game has room for; all of it is kept as \"{}\"", kept);
+    *this = {};
+}
+
+std::optional<BusinessPersistence> ReadStoredSave(const std::vector<Ref<Store>>& stores, SaveMends& mends) {
+    if (!Settings().Has(kSaveKey)) return std::nullopt;
+    try {
+        BusinessPersistence save = ParseSaveText(Settings().GetString(kSaveKey),
+                                                 [&](const JsonError& fault) { mends.Note(fault.path, fault.what()); });
+        Mender(mends, stores).Mend(save);
+        if (Trimmer().Trim(save, stores)) mends.NoteTrimmed();
         return save;
     } catch (const std::exception& failure) {
         // The new game will write over the tutorial's progress too.
         if (Settings().Has(kOnboardingKey)) KeepAside(kOnboardingKey);
         Log::Error("The save cannot be used ({}); it is kept as \"{}\"", failure.what(), KeepAside(kSaveKey));
+        mends = {};
         return std::nullopt;
     }
 }

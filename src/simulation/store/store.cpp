@@ -322,6 +322,14 @@ void Store::Deserialize(const Persistence& p) {
     trends->Deserialize(p.trends);
 }
 
+void Store::MendLevels(const OnMend& onMend) {
+    for (const auto& item : items) {
+        if (item->level <= item->MaxLevel()) continue;
+        item->level = 0;
+        onMend(fmt::format("/stores/{}/items/{}/level", Index(), item->Index()), "a level is above the top");
+    }
+}
+
 void Store::ScheduleNotifications() const {
     for (const auto& item : items) item->ScheduleUpgradeNotification();
     for (const auto& till : tills) till->ScheduleUpgradeNotification();

@@ -127,6 +127,8 @@ public:
 
     void Serialize(Persistence& p) const;
     void Deserialize(const Persistence& p);
+    // After a load: an item above its top level, which rests on the upgrades, goes back to level 0.
+    void MendLevels(const OnMend& onMend);
 
 private:
     friend class BusinessEntityBase;

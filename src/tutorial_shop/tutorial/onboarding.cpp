@@ -112,14 +112,29 @@ std::optional<std::string> Onboarding::Serialize() const {
     return JsonArchive::WriteValue(progress);
 }
 
+// Lesson by lesson: one that cannot be read is taken again, and the others keep their progress.
 void Onboarding::Deserialize(const std::string& text) {
     std::vector<OnboardingStep::Progress> saved;
+    std::vector<JsonError> faults;
+    bool whole = false;
     try {
-        JsonArchive::ReadValue(text, saved);
+        JsonArchive::ReadValueMending(text, [&](const JsonError& fault) { faults.push_back(fault); }, saved);
+        whole = std::ranges::any_of(faults, [](const JsonError& fault) { return fault.path.empty(); });
     } catch (const std::exception& failure) {
-        Log::Error("the tutorial's progress cannot be read ({}); it is kept under \"{}\"", failure.what(),
+        faults.emplace_back(failure.what(), "");
+        whole = true;
+    }
+    if (faults.size() == 1 && whole) {
+        Log::Error("the tutorial's progress cannot be read ({}); it is kept under \"{}\"", faults[0].what(),
                    KeepAside(kOnboardingKey));
-        if (HasResearched(*business->Stores().front())) Find(Lesson::UpgradeItem)->Deserialize({.complete = true});
+    } else if (!faults.empty()) {
+        Log::Error(
+            "the tutorial's progress at {} cannot be read ({}), in {} place(s) in all; what cannot be read is "
+            "taken as not learnt, and all of it is kept under \"{}\"",
+            faults[0].path, faults[0].what(), faults.size(), KeepAside(kOnboardingKey));
+    }
+    if (whole && HasResearched(*business->Stores().front())) {
+        Find(Lesson::UpgradeItem)->Deserialize({.complete = true});
     }
     for (size_t i = 0; i < std::min(steps.size(), saved.size()); ++i) steps[i]->Deserialize(saved[i]);
     for (const auto& step : steps) {
