@@ -110,7 +110,7 @@ void DesktopLoop::RunFrame() {
 
 void DesktopLoop::Rest() {
     if (whileInBackground) whileInBackground();
-    SDL_WaitEventTimeout(nullptr, kRestMilliseconds);
+    window.AwaitEvent(kRestMilliseconds);
 }
 
 }  // namespace vestiq

@@ -101,6 +101,10 @@ Size Window::PointSize() const {
     return glm::max(size, Size(1));
 }
 
+void Window::AwaitEvent(int milliseconds) {
+    if (!WaitForDisplay(milliseconds)) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void Window::SetIcon(const Bitmap& icon) {
     std::vector<uint8_t> pixels = icon.pixels;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.size.x, icon.size.y, 32,
