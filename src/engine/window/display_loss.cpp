@@ -101,6 +101,21 @@ bool WaitForDisplay(int milliseconds) {
     return true;
 }
 
+void LetGoOfLostWindow() {
+    Display* display = watchedDisplay;
+    XID window = watchedWindow;
+    if (!display || !window || !windowLost) return;
+    XEvent hidden{};
+    hidden.xunmap = {.type = UnmapNotify,
+                     .serial = 0,
+                     .send_event = True,
+                     .display = display,
+                     .event = window,
+                     .window = window,
+                     .from_configure = False};
+    XPutBackEvent(display, &hidden);
+}
+
 void SetLastWords(std::function<void()> words) {
     lastWords = std::move(words);
     lastWordsThread = std::this_thread::get_id();

@@ -19,6 +19,10 @@ bool WasWindowLost();
 // Reads what the display has sent, so that its loss is noticed now. Before a frame is handed over: the software
 // renderer can spend half a minute trying to send one to a display that is gone.
 void NoticeDisplayLoss();
+// Before SDL destroys a window, it hides the window it believes shown and waits for the display to say so. Of a window
+// destroyed out of sight the display says nothing more, and a change of state that was on its way can make SDL believe
+// it shown again. This gives SDL the word it would wait for in vain.
+void LetGoOfLostWindow();
 // Waits at most that long for the display to send something, and is false when no display is watched. SDL's own wait
 // wakes itself with a message to the window, whose failure, once the window is destroyed, reaches Xlib's handler only
 // after SDL has handed it back, and that handler ends the program.

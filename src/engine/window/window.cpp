@@ -82,6 +82,7 @@ void Window::Open(Kind kind, Size size, const std::string& title) {
 
 void Window::Close() {
     if (context) SDL_GL_DeleteContext(context);
+    LetGoOfLostWindow();
     if (window) SDL_DestroyWindow(window);
     StopWatchingForDisplayLoss();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
