@@ -129,8 +129,14 @@ TEST_F(DesktopTest, AWindowOrDisplayLostFromOutsideSavesFirst) {
             Json saved = StoredSave().at("saveTimestamp");
             desktop.OnWindow("windowunmap --sync");
             WaitUntil([&] { return StoredSave().at("saveTimestamp") != saved; }, "the save out of sight");
+            // A window manager marks a minimised window so, and the word may still be on its way as the window goes.
+            kill(game.process.Id(), SIGSTOP);
+            desktop.Run(
+                "xprop -id $(xdotool search --name '^Vestiq$') -f _NET_WM_STATE 32a "
+                "-set _NET_WM_STATE _NET_WM_STATE_HIDDEN");
         }
         command ? desktop.OnWindow(command) : desktop.End();
+        if (outOfSight) kill(game.process.Id(), SIGCONT);
         WaitUntil([&] { return game.process.HasEnded(); }, "the game to end");
         EXPECT_EQ(game.process.Wait(), 0) << game.Log();
         std::string log = game.Log();
