@@ -1,5 +1,8 @@
 #include "framework/notifications.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
@@ -15,8 +18,6 @@ ILocalNotifications* System() { return Services::Find<ILocalNotifications>(); }
 }  // namespace
 
 void Notifications::Notification::Schedule() const {
-    Log::Info("{}", message);
-    Log::Info("{}", ToIsoText(date));
     if (System()) System()->Send({kChannel, message, smallIcon, largeIcon, date});
 }
 
@@ -40,6 +41,15 @@ void Notifications::Register() {
 void Notifications::OnBackground() {
     std::erase_if(notifications, [now = UtcNow()](const auto& entry) { return entry.second.date <= now; });
     for (const auto& [key, notification] : notifications) notification.Schedule();
+    LogScheduled();
+}
+
+// One line for them all, that says they are still to come: their texts read as if those things had happened.
+void Notifications::LogScheduled() const {
+    if (notifications.empty()) return;
+    auto first = std::ranges::min(notifications | std::views::values, {}, &Notification::date);
+    size_t count = notifications.size();
+    Log::Info("{} notice{} scheduled for later, the first at {}", count, count == 1 ? "" : "s", ToIsoText(first.date));
 }
 
 void Notifications::RegisterChannel() {

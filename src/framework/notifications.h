@@ -33,6 +33,7 @@ public:
 private:
     void Register() override;
     void OnBackground() override;
+    void LogScheduled() const;
     void OnForeground() override { Clear(); }
     void RegisterChannel();
 

@@ -105,24 +105,39 @@ TEST_F(DesktopTest, EachSignalToEndSavesFirst) {
     }
 }
 
-// Destroyed, cut off by the server, or left with no server at all: each time the game saves, says so in one line, and
-// ends as if it had been closed.
+// Destroyed, in sight or out of it, cut off by the server, or left with no server at all: each time the game saves,
+// says so in one line, ends as if it had been closed, and leaves the data folder to the next start.
 TEST_F(DesktopTest, AWindowOrDisplayLostFromOutsideSavesFirst) {
     struct Loss {
         const char* command;  // Or the server's end.
         const char* line;
+        bool outOfSight = false;
     };
-    const Loss losses[] = {{"windowclose %1", "the window was closed from outside; the game saves and ends"},
-                           {"windowkill %1", "the display has gone away; the game saves and ends"},
-                           {nullptr, "the display has gone away; the game saves and ends"}};
+    constexpr char kClosed[] = "the window was closed from outside; the game saves and ends";
+    constexpr char kGone[] = "the display has gone away; the game saves and ends";
+    const Loss losses[] = {
+        {"windowclose %1", kClosed}, {"windowclose %1", kClosed, true}, {"windowkill %1", kGone}, {nullptr, kGone}};
     StoreGame();
-    for (const auto& [command, line] : losses) {
+    for (const auto& [command, line, outOfSight] : losses) {
         SCOPED_TRACE(command ? command : "the server's end");
+        SCOPED_TRACE(outOfSight ? "out of sight" : "in sight");
         double lifetime = StoredSave().at("lifetime");
         Program game = Play();
         game.WaitForLog(kLoaded);
         std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (outOfSight) {
+            Json saved = StoredSave().at("saveTimestamp");
+            desktop.OnWindow("windowunmap --sync");
+            WaitUntil([&] { return StoredSave().at("saveTimestamp") != saved; }, "the save out of sight");
+            // A window manager marks a minimised window so, and the word may still be on its way as the window goes.
+            kill(game.process.Id(), SIGSTOP);
+            desktop.Run(
+                "xprop -id $(xdotool search --name '^Vestiq$') -f _NET_WM_STATE 32a "
+                "-set _NET_WM_STATE _NET_WM_STATE_HIDDEN");
+        }
         command ? desktop.OnWindow(command) : desktop.End();
+        if (outOfSight) kill(game.process.Id(), SIGCONT);
+        WaitUntil([&] { return game.process.HasEnded(); }, "the game to end");
         EXPECT_EQ(game.process.Wait(), 0) << game.Log();
         std::string log = game.Log();
         EXPECT_THAT(log, HasSubstr(line));

@@ -47,6 +47,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -87,7 +88,8 @@ TEST_F(GameDataTest, WithNoCacheAndNoHostTheBuiltInValuesStand) {
     Start();
     AwaitDownload();
     EXPECT_EQ(pie->price, 1);
-    EXPECT_THAT(log.Take(Log::Level::Info), ElementsAre("Unable to download game data"));
+    // Nothing was asked, so nothing failed.
+    EXPECT_THAT(log.Take(Log::Level::Info), IsEmpty());
 }
 
 TEST_F(GameDataTest, APatchReplacesOnlyTheMembersItNamesAndEachOfThemWhole) {

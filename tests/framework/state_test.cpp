@@ -76,12 +76,16 @@ TEST_F(Framework, NotificationsAreWithTheSystemOnlyWhileThePlayerIsAway) {
     queue->Add("a", "research", 60);
     queue->Add("b", "already due", 0);
     queue->Add("c", "withdrawn", 60);
+    queue->Add("d", "later", 70);
     queue->Remove("c");
     DateTime due = AddSeconds(UtcNow(), 60);
     for (int trip = 0; trip < 2; ++trip) {
         EXPECT_THAT(system->Texts(), IsEmpty());
         world.GoToBackground();
-        ASSERT_THAT(system->Texts(), ElementsAre("research"));
+        ASSERT_THAT(system->Texts(), ElementsAre("research", "later"));
+        // The log tells what is to come, not what has happened.
+        EXPECT_THAT(log.Take(Log::Level::Info),
+                    ElementsAre("2 notices scheduled for later, the first at " + ToIsoText(due)));
         EXPECT_EQ(system->scheduled[0].fireTime, due);
         clock->Advance(40);
         world.ReturnToForeground();

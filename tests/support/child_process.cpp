@@ -78,4 +78,10 @@ int ChildProcess::Wait() {
     return end.si_code == CLD_EXITED ? end.si_status : 128 + end.si_status;
 }
 
+bool ChildProcess::HasEnded() const {
+    siginfo_t end{};
+    waitid(P_PID, process, &end, WEXITED | WNOWAIT | WNOHANG);
+    return end.si_pid != 0;
+}
+
 }  // namespace vestiq

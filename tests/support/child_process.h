@@ -24,6 +24,7 @@ public:
     pid_t Id() const { return process; }
     // Waits for the program to end. Gives its exit status, or 128 and the signal that ended it.
     int Wait();
+    bool HasEnded() const;
 
 private:
     std::string name;

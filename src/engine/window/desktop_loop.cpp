@@ -26,7 +26,10 @@ constexpr int kRestMilliseconds = 250;
 void DesktopLoop::Run() {
     SetLastWords([this] { phone.Quit(); });
     while (!IsEnding()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        // What a lost window is said to do afterwards, such as coming back into sight, is not so.
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (!window.IsLost()) Handle(event);
+        }
         if (!IsEnding()) GetWorld().IsInBackground() ? Rest() : RunFrame();
     }
     SetLastWords(nullptr);
@@ -110,7 +113,7 @@ void DesktopLoop::RunFrame() {
 
 void DesktopLoop::Rest() {
     if (whileInBackground) whileInBackground();
-    SDL_WaitEventTimeout(nullptr, kRestMilliseconds);
+    window.AwaitEvent(kRestMilliseconds);
 }
 
 }  // namespace vestiq

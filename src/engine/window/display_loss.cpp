@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include "engine/core/log.h"
 
@@ -33,6 +34,16 @@ int OnFailedRequest(Display* display, XErrorEvent* failure) {
     XGetErrorText(display, failure->error_code, text, sizeof text);
     Log::Warning("the display refused a request ({}; request {}.{})", text, failure->request_code, failure->minor_code);
     return 0;
+}
+
+// A request on a destroyed window only fails once one is made, and out of sight nothing is drawn. The display says so
+// itself, to whoever listens for the window's changes of structure, as SDL does.
+int OnDisplayEvent(void*, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
+    const XEvent& received = event->syswm.msg->msg.x11.event;
+    XID window = watchedWindow;
+    if (received.type == DestroyNotify && window != 0 && received.xdestroywindow.window == window) windowLost = true;
+    return 1;
 }
 
 // Xlib ends the program if this returns.
@@ -61,11 +72,15 @@ void WatchForDisplayLoss(SDL_Window* window) {
     windowLost = false;
     XSetErrorHandler(OnFailedRequest);
     formerOnDisplayGone = XSetIOErrorHandler(OnDisplayGone);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_AddEventWatch(OnDisplayEvent, nullptr);
 }
 
 void StopWatchingForDisplayLoss() {
     Display* display = watchedDisplay.exchange(nullptr);
     if (!display) return;
+    SDL_DelEventWatch(OnDisplayEvent, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
     XSync(display, False);
     XSetIOErrorHandler(std::exchange(formerOnDisplayGone, nullptr));
     watchedWindow = 0;
@@ -75,6 +90,30 @@ bool WasWindowLost() { return windowLost; }
 
 void NoticeDisplayLoss() {
     if (Display* display = watchedDisplay) XEventsQueued(display, QueuedAfterReading);
+}
+
+bool WaitForDisplay(int milliseconds) {
+    Display* display = watchedDisplay;
+    if (!display) return false;
+    if (XEventsQueued(display, QueuedAfterFlush) > 0) return true;
+    pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
+    poll(&connection, 1, milliseconds);
+    return true;
+}
+
+void LetGoOfLostWindow() {
+    Display* display = watchedDisplay;
+    XID window = watchedWindow;
+    if (!display || !window || !windowLost) return;
+    XEvent hidden{};
+    hidden.xunmap = {.type = UnmapNotify,
+                     .serial = 0,
+                     .send_event = True,
+                     .display = display,
+                     .event = window,
+                     .window = window,
+                     .from_configure = False};
+    XPutBackEvent(display, &hidden);
 }
 
 void SetLastWords(std::function<void()> words) {

@@ -82,6 +82,7 @@ void Window::Open(Kind kind, Size size, const std::string& title) {
 
 void Window::Close() {
     if (context) SDL_GL_DeleteContext(context);
+    LetGoOfLostWindow();
     if (window) SDL_DestroyWindow(window);
     StopWatchingForDisplayLoss();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,6 +100,10 @@ Size Window::PointSize() const {
     Size size;
     SDL_GetWindowSize(window, &size.x, &size.y);
     return glm::max(size, Size(1));
+}
+
+void Window::AwaitEvent(int milliseconds) {
+    if (!WaitForDisplay(milliseconds)) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -28,6 +28,8 @@ public:
     // True once the window was destroyed from outside. Then only closing it is of any use.
     bool IsLost() const;
 
+    // Waits at most that long for an event, such as the window's return to sight.
+    void AwaitEvent(int milliseconds);
     void SetIcon(const Bitmap& icon);
     void Present();
     // Waits until all that was asked for is drawn.

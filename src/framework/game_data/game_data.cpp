@@ -143,13 +143,15 @@ void GameData::OnCreate() {
     StartRoutine(GetGameData());
 }
 
+// With no service to ask, the records keep what the cache gave them, and nothing has gone wrong.
 Routine GameData::GetGameData() {
-    HttpResponse response;
-    if (!GetConfiguration().gameDataHost.empty()) response = co_await Fetch(DownloadRequest());
-    if (response.Succeeded()) {
-        Accept(response.body);
-    } else {
-        Log::Info("Unable to download game data");
+    if (!GetConfiguration().gameDataHost.empty()) {
+        HttpResponse response = co_await Fetch(DownloadRequest());
+        if (response.Succeeded()) {
+            Accept(response.body);
+        } else {
+            Log::Info("Unable to download game data");
+        }
     }
     GetRegistry().ready = true;
     GetObject()->Destroy();
