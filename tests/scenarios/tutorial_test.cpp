@@ -195,6 +195,26 @@ TEST_F(Tutorial, TheChangeItemLessonPointsAtWhatOpensTheTillAndLeadsThroughItsLi
     EXPECT_TRUE(Says("Perfect!"));
 }
 
+// However near the lesson's camera comes, the hand over the thief points at him, and a tap at its fingertip catches
+// him.
+TEST_F(Tutorial, TheHandOverTheThiefIsWhereATapCatchesHim) {
+    leaveAlone = "thief";
+    PlayUntil([] { return HasLearnt("research"); }, "the research");
+    WaitForLesson("thief");
+    PlayUntil([] { return Says("press on the thief"); }, "the thief in view");
+    Run(1.5);
+    Ref<Object> hand = ShownHand("arrow");
+    ASSERT_TRUE(hand);
+    auto onTheThief = [&](Vec2 point) {
+        return std::ranges::any_of(See().targets, [&](const auto& target) {
+            return target.enabled && target.path.find("thief") != std::string::npos && target.rect.Contains(point);
+        });
+    };
+    for (int sample = 0; sample < 25; ++sample, Run(0.05)) EXPECT_TRUE(onTheThief(Fingertip(hand))) << sample;
+    driver->Tap(Fingertip(hand));
+    EXPECT_TRUE(Says("Got you!"));
+}
+
 // The money on the counter is what the lesson points at, and it collects as the label below it does.
 TEST_F(Tutorial, TheCashOnTheCounterIsWhatTheHandPointsAtAndItCollects) {
     leaveAlone = "money";

@@ -20,7 +20,8 @@
 namespace vestiq {
 namespace {
 
-constexpr float kArrowRise = 2;
+// Little enough that a hand in a lesson's close-up still points at what it bobs over.
+constexpr float kArrowRise = 0.4f;
 constexpr float kArrowSeconds = 1;
 
 }  // namespace

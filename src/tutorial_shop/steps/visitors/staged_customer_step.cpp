@@ -10,7 +10,8 @@
 namespace vestiq {
 namespace {
 
-constexpr float kArrowHeight = 2.5f;
+// The fingertip rests on the bubble over their head, within what a tap on them takes.
+constexpr float kArrowHeight = 2;
 constexpr double kSecondsBetweenTries = 5;
 
 }  // namespace
