@@ -1,5 +1,7 @@
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/random.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
@@ -466,6 +468,27 @@ TEST_F(Tutorial, OneLessonThatCannotBeReadLeavesTheOthersLearnt) {
     EXPECT_EQ(Settings().GetString("onboarding_kept_1"), text);
     const auto& steps = Singleton::Get<Onboarding>()->Steps();
     for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i]->Complete(), i != 1) << i;
+}
+
+// Hazel's gems come with the research lesson, so a record of that lesson that cannot be read is not a second gift.
+TEST_F(Tutorial, AResearchLessonThatCannotBeReadGivesNoGemsAgain) {
+    PlayUntil([] { return HasLearnt("research"); }, "the research");
+    double gems = GetBusiness()->Gems();
+    const auto& steps = Singleton::Get<Onboarding>()->Steps();
+    auto research = std::ranges::find(steps, std::string("research"), &OnboardingStep::completion) - steps.begin();
+    Quit();
+    beforeStart = [research] {
+        auto progress = JsonArchive::Json::parse(Settings().GetString("onboarding"));
+        progress[research] = nullptr;
+        Settings().SetString("onboarding", progress.dump());
+    };
+    Launch();
+    EXPECT_THAT(driver->TakeErrors(), ElementsAre(HasSubstr("onboarding_kept_1")));
+    Run(1);
+    EXPECT_TRUE(HasLearnt("research"));
+    EXPECT_NE(RunningLesson(), "research");
+    PlayUntil([] { return HasLearnt("research") && FirstStore().Items().front()->Level() > 0; }, "the apples");
+    EXPECT_EQ(GetBusiness()->Gems(), gems);
 }
 
 TEST_F(Tutorial, ALessonWhoseSceneGoesAwayLetsGoAndBeginsAgainWithIt) {

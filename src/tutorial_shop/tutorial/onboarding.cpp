@@ -45,8 +45,19 @@ Ref<T> At(const std::vector<Ref<T>>& entities, size_t index) {
     return index < entities.size() ? entities[index] : nullptr;
 }
 
-// A store that has got this far was given the first gems.
-bool HasResearched(const Store& store) { return store.Level() > 0 || store.Items().front()->Level() > 0; }
+// A store that has got this far was given the first gems, which come as its first research begins.
+bool HasResearched(const Store& store) {
+    const Item& first = *store.Items().front();
+    return store.Level() > 0 || first.Level() > 0 || first.IsUpgrading();
+}
+
+// Whether what could not be read takes in the lesson at that place in the list.
+bool Loses(const std::vector<JsonError>& faults, size_t index) {
+    std::string at = "/" + std::to_string(index);
+    return std::ranges::any_of(faults, [&](const JsonError& fault) {
+        return fault.path.empty() || fault.path == at || fault.path.starts_with(at + '/');
+    });
+}
 
 bool IsOpen(Ref<BusinessEntityBase> entity) { return entity && entity->Unlocked(); }
 
@@ -133,10 +144,10 @@ void Onboarding::Deserialize(const std::string& text) {
             "taken as not learnt, and all of it is kept under \"{}\"",
             faults[0].path, faults[0].what(), faults.size(), KeepAside(kOnboardingKey));
     }
-    if (whole && HasResearched(*business->Stores().front())) {
-        Find(Lesson::UpgradeItem)->Deserialize({.complete = true});
-    }
     for (size_t i = 0; i < std::min(steps.size(), saved.size()); ++i) steps[i]->Deserialize(saved[i]);
+    Ref<OnboardingStep> research = Find(Lesson::UpgradeItem);
+    auto place = static_cast<size_t>(std::ranges::find(steps, research) - steps.begin());
+    if (Loses(faults, place) && HasResearched(*business->Stores().front())) research->Deserialize({.complete = true});
     for (const auto& step : steps) {
         if (step->Complete()) step->Replay();
     }
