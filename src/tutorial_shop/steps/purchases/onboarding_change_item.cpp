@@ -30,7 +30,10 @@ std::optional<ChangeItemState> OnboardingChangeItem::Next(State& state, Event e)
 }
 
 void OnboardingChangeItem::Enter(State to, State from) {
-    if (from == State::Inactive) PointAtTarget();
+    if (from == State::Inactive) {
+        PointAtTarget();
+        shown = 0;
+    }
     if (to == State::Intro && from == State::Menu) Say(shown = 0);
     if (to == State::Menu) {
         till = Hud().tillDetails->GetTill();
