@@ -106,6 +106,33 @@ TEST_F(Tutorial, ANewPlayerIsLedThroughEveryLesson) {
     for (const char* learnt : {"shop", "boosts", "upgrades", "prestige", "trends"}) EXPECT_TRUE(Find(learnt)) << learnt;
 }
 
+// A player who has seen the carrots' price and taps it as the research lesson's card comes up over it buys the carrots;
+// once the card has been up a moment, it is the card that takes a tap there.
+TEST_F(Tutorial, ATapOnAPriceAsALessonsCardComesUpOverItBuysWhatThePlayerSaw) {
+    leaveAlone = "research";
+    PlayUntil([] { return HasLearnt("change item"); }, "the change of item");
+    const Item& carrots = *FirstStore().Items()[2];
+    FirstStore().SetMoney(carrots.UnlockCost() * 1.5);
+    const std::string sign = "greengrocer/item 3/overlay/details";
+    std::optional<Sight::Target> seen;
+    for (int frame = 0; RunningLesson() != "research"; ++frame) {
+        if (frame == 60 * 30) Fail("the research lesson never began");
+        seen = Find(sign);
+        driver->Frame();
+    }
+    ASSERT_TRUE(seen);
+    Rect card = Place(Lesson<OnboardingUpgradeItem>()->panel->Find("card")).ScreenRect();
+    ASSERT_TRUE(card.Contains(FlipVertically(seen->at))) << "the card does not come up over the price";
+    driver->Tap(seen->at);
+    EXPECT_TRUE(carrots.Unlocked());
+
+    Run(1);
+    driver->Tap(seen->at);
+    Run(0.5);
+    EXPECT_FALSE(Hud().itemDetails->IsShown());
+    EXPECT_TRUE(CanRead("Better apples"));
+}
+
 // Once as each lesson opens, and once more when it is under way.
 TEST_F(Tutorial, QuittingInEveryLessonLeadsToNoDeadEnd) {
     duringLesson = [&](const std::string& /*lesson*/, int act) {

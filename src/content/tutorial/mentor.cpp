@@ -2,6 +2,8 @@
 
 #include "content/ui/motion.h"
 #include "content/ui/sprites.h"
+#include "engine/core/frame_time.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/stack.h"
 #include "framework/state/future.h"
@@ -19,6 +21,8 @@ constexpr float kRibbonSeconds = 3.5f;
 // Above the list of a dropdown, which unfolds over everything else.
 constexpr int kOverUnfoldedLists = 10001;
 constexpr float kHandSize = 64;
+// About as long as a player takes to see something new and hold back a tap.
+constexpr double kUnseenSeconds = 0.4;
 
 void Portrait(Ref<Object> row, float size) {
     auto rim = Symbol(row, sprites::Disc(size), size, theme::teal)->GetObject();
@@ -50,6 +54,23 @@ class FollowsControl : public Component {
     }
 };
 
+// A card that has only just come up has not been seen yet, and a tap already on its way is for what the player saw
+// beneath it: the card lets taps through until it has been up a moment and no finger that came down before then is
+// still on the screen.
+class TakesTapsOnceSeen : public Component {
+    void OnEnable() override {
+        shownAt = Time::RealNow();
+        Get<CanvasGroup>()->catchesTaps = false;
+    }
+
+    void OnUpdate() override {
+        if (Time::RealNow() - shownAt >= kUnseenSeconds && !GetInput().PointerIsHeld())
+            Get<CanvasGroup>()->catchesTaps = true;
+    }
+
+    double shownAt = 0;
+};
+
 class GoesAway : public Component {
     void OnEnable() override {
         Future(this, kRibbonSeconds, [this] { GetObject()->SetActive(false); }, true);
@@ -62,6 +83,8 @@ MentorParts Mentor(Ref<Object> canvas, float height) {
     auto panel = Element::Create("mentor", canvas);
     panel->SetActive(false);
     Place(panel).Fill();
+    panel->Add<CanvasGroup>();
+    panel->Add<TakesTapsOnceSeen>();
     auto card = Rimmed(panel, height);
     card->Add<PointerTrigger>();
     auto row = Backed(Row(card, 14, {14, 14, 18, 12}), theme::card, theme::dialogRadius - 4);
