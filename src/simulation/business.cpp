@@ -211,6 +211,7 @@ void Business::Deserialize(const Persistence& p, const OnMend& onMend) {
     for (size_t i = 0; i < std::min(stores.size(), p.stores.size()); ++i) {
         stores[i]->Deserialize(p.stores[i]);
         stores[i]->MendLevels(onMend);
+        stores[i]->MendTimers(onMend);
     }
     Port<IShop>().Deserialize(p.shop);
     boosts->Deserialize(p.boosts);

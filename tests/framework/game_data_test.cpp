@@ -113,6 +113,18 @@ TEST_F(GameDataTest, ADocumentAddsRecordsModelledOnTheFirstOfTheirClass) {
     EXPECT_FALSE(book->recipes[1] || book->recipes[2]);
 }
 
+// However long the list, each member that names unknown ids makes one line, with how many there were.
+TEST_F(GameDataTest, ALongListOfUnknownIdsMakesOneLine) {
+    std::string recipes;
+    for (int i = 0; i < 60'000; ++i) recipes += fmt::format("\"soup{}\", \"pie\", ", i);
+    Cache(R"({"book": {"recipes": [)" + recipes + R"("pie"]}, "pie": {"price": 3}})");
+    Start();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Cannot find GameDataObject with id soup0 and 59999 more, at book/recipes"));
+    ASSERT_EQ(book->recipes.size(), 120'001u);
+    EXPECT_TRUE(book->recipes[1] == pie && !book->recipes[2] && book->recipes.back()->price == 3);
+}
+
 TEST_F(GameDataTest, AFaultyEntryKeepsWhatCameBeforeTheFaultAndStopsNoOther) {
     Cache(R"({"book": {"recipes": ["tart"]}, "tart": {"name": "Tart"},
               "pie": {"portions": 6, "oven": {"heat": "high"}, "price": 9}})");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/culture.h"
 #include "framework/game_data/json_archive.h"
 #include "simulation/game_event.h"
@@ -59,6 +61,24 @@ TEST_F(KernelTest, LoadingAddsUnknownTimersAndLeavesTheUnsavedAlone) {
     alarm.Tick(2);
     EXPECT_THAT(alarm.rung, ElementsAre("loaded"));
     EXPECT_EQ(a.TimeLeft(), 2);
+}
+
+// A save may hold any number of timers for one ticker; they are found by name in one pass, in the order of the save.
+TEST_F(KernelTest, ATickerLoadsAHundredThousandTimers) {
+    constexpr int kTimers = 100'000;
+    Ticker::Persistence saved;
+    for (int i = 0; i < kTimers; ++i) saved.timers[fmt::format("t{}", i)] = {1.0 + i, 0, "late"};
+    saved.timers["a"] = {5, 3, "loaded"};
+    alarm.Deserialize(saved);
+    int found = 0;
+    for (int i = 0; i < kTimers; ++i) found += alarm.GetTimer(fmt::format("t{}", i))->TimeLeft() == 1.0 + i;
+    EXPECT_EQ(found, kTimers);
+    EXPECT_EQ(&alarm.AddTimer("t7"), alarm.GetTimer("t7"));
+    EXPECT_EQ(alarm.GetTimer("a"), &a);
+    EXPECT_EQ(alarm.GetTimer("nothing"), nullptr);
+    EXPECT_EQ(alarm.GetTick(5), 1);
+    alarm.Tick(2);
+    EXPECT_THAT(alarm.rung, ElementsAre("loaded", "late", "late"));
 }
 
 TEST_F(KernelTest, CurvesGiveTheirValuesAndSums) {

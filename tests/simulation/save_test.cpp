@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "content/game_data/built_in.h"
@@ -283,26 +284,51 @@ TEST_F(SaveTest, AValueOutOfTheGamesRangeOrOfTheWrongTypeGoesBackToItsDefault) {
     const auto boost = BuiltIn<BoostDataObject>("boost-revenue-x2-1h");
     const Json sound = Saved();
     const Json endless = {{"duration", 1e308}, {"current", 0}, {"action", ""}};
+    const Json endlessUpgrade = {{"duration", 1e308}, {"current", 0}, {"action", "upgrade"}};
+    const Json research = {{"duration", 5}, {"current", 0}, {"action", "upgrade"}};
+    auto levels = [](const char* at) { return Json{{"op", "replace"}, {"path", at}, {"value", 99}}; };
+    Json crowded = sound["stores"][0]["tills"][0]["timers"];
+    for (int i = 0; i < 100'000; ++i) crowded[fmt::format("t{}", i)] = research;
+    // Tills and managers are upgraded at once, items in time.
+    auto cutToItsCurve = [](const BusinessEntityBase& entity) {
+        return entity.UpgradeTimer().TimeLeft() == std::max(0.0, entity.UpgradeTime());
+    };
     struct Damage {
         const char* at;
         Json value;
         std::function<bool()> mended;
         const char* op = "replace";
+        // Any other change that the damage needs.
+        Json also = Json::array();
     };
     const Damage damages[] = {
         {"/stores/0/items/0/level", 99, [&] { return ItemAt(0)->Level() == 0; }},
         {"/stores/0/tills/1/level", std::numeric_limits<int>::max(), [&] { return TillAt(1)->Level() == 0; }},
         {"/stores/0/level", 99, [&] { return store->Level() == 0; }},
         {"/boosts/timers/boost-revenue-x2-1h", endless, [&] { return business->boosts->GetTimeLeft(boost) == 0; }},
+        {"/stores/0/timers/earningbonus", endless, [&] { return store->ActualRewardedVideoBonusMultiplier() == 1; }},
+        {"/stores/0/timers/accountant", endless, [&] { return !store->AccountantActive(); }},
+        {"/stores/0/customers/timers/marketing", endless, [&] { return customers->MarketingTimer().Finished(); }},
+        {"/stores/0/manager/timers/boost", endless, [&] { return manager->BoostTimer().Finished(); }},
+        {"/stores/0/items/1/timers/upgrade", endlessUpgrade, [&] { return cutToItsCurve(*ItemAt(1)); }},
+        {"/stores/0/tills/2/timers/upgrade", endlessUpgrade, [&] { return cutToItsCurve(*TillAt(2)); }},
+        {"/stores/0/manager/timers/upgrade", endlessUpgrade, [&] { return cutToItsCurve(*manager); }},
+        {"/stores/0/items/0/timers/upgrade", research, [&] { return !ItemAt(0)->IsUpgrading(); }, "replace",
+         Json::array({levels("/stores/0/items/0/upgradeLevels")})},
+        {"/stores/0/timers/upgrade", research, [&] { return !store->IsUpgrading(); }, "replace",
+         Json::array({levels("/stores/0/upgradeLevels")})},
+        {"/stores/0/tills/0/timers", crowded, [&] { return TillAt(0)->GetTimer("t0") == nullptr; }},
         {"/stores/0/unlocked", false, [&] { return store->Unlocked() && store->UnlockedTills().size() == 3; }},
         {"/stores/0/items/1", nullptr, [&] { return !ItemAt(1)->Unlocked() && store->Unlocked(); }},
         {"/stores/0/customers/customers", nullptr, [&] { return store->Money() >= 5000; }},
         {"/stores", nullptr, [&] { return store->Money() < 5000; }},
         {"/stores/0/tills/0/customers", nullptr, [&] { return TillAt(0)->Unlocked(); }, "remove"},
     };
-    for (int copy = 0; const auto& [at, value, mended, op] : damages) {
+    for (int copy = 0; const auto& [at, value, mended, op, also] : damages) {
         SCOPED_TRACE(at);
-        std::string text = sound.patch({{{"op", op}, {"path", at}, {"value", value}}}).dump();
+        Json patch = also;
+        patch.push_back({{"op", op}, {"path", at}, {"value", value}});
+        std::string text = sound.patch(patch).dump();
         StartFrom(text);
         EXPECT_TRUE(mended());
         if (std::string_view(op) == "remove") {

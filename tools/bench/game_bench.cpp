@@ -1,15 +1,20 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "bench/full_store.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "framework/game_data/game_data.h"
 #include "presentation/camera/camera_controller.h"
+#include "services/files/files.h"
+#include "services/settings/settings.h"
 #include "simulation/business.h"
 #include "simulation/save/persistence.h"
 #include "tutorial_shop/shop/shop_ui.h"
@@ -212,6 +217,60 @@ void Launch(benchmark::State& state) {
     }
 }
 BENCHMARK(Launch)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The save and the game-data cache that a start finds, given the save of a late game.
+using Stored = void (*)(const std::string& save);
+
+void PlainSave(const std::string& save) { Settings().SetString("save", save); }
+
+void FaultyCustomers(const std::string& save) {
+    auto damaged = nlohmann::json::parse(save);
+    auto& waiting = damaged["stores"][0]["customers"]["customers"];
+    for (int i = 0; i < 20'000; ++i) waiting.push_back({{"initialState", 3}});
+    Settings().SetString("save", damaged.dump());
+}
+
+void LongGameDataList(const std::string& save) {
+    std::string ids;
+    for (int i = 0; i < 60'000; ++i) ids += fmt::format("{}\"boost-{}\"", i ? "," : "", i);
+    Files().Write(GameData::kCache, R"({"boosts": {"boosts": [)" + ids + "]}}");
+    Settings().SetString("save", save);
+}
+
+// As Launch, with damage that once took time that grew with its size. Each start finds the same stored state.
+void LaunchFrom(benchmark::State& state, Stored stored) {
+    ScratchData data;
+    FullGame(data).driver.Quit();
+    std::string save;
+    {
+        Driver reader(data.options, 1, kStart);
+        save = Settings().GetString("save");
+    }
+    std::optional<Driver> driver;
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.reset();
+        driver.emplace(data.options, 1, AddSeconds(kStart, 30 * 86400));
+        stored(save);
+        state.ResumeTiming();
+        driver->GetGame().Start();
+        do {
+            driver->Frame();
+            driver->GetGame().Draw();
+            driver->GetGame().GetWindow().Finish();
+        } while (See().targets.empty());
+    }
+    state.counters["errors"] = static_cast<double>(driver->TakeErrors().size());
+}
+BENCHMARK_CAPTURE(LaunchFrom, plain_save, PlainSave)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(LaunchFrom, faulty_customers_20000, FaultyCustomers)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(LaunchFrom, game_data_list_60000, LongGameDataList)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Two hours in the busiest store, in frames of a tenth of a second, of which one in fifty is drawn.
 void TwoHours(benchmark::State& state) {

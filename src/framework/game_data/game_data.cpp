@@ -98,9 +98,7 @@ std::shared_ptr<GameDataObject> GameData::Get(const std::string& id) {
     Registry& registry = GetRegistry();
     if (auto found = registry.objects.find(id); found != registry.objects.end()) return found->second;
     const Json* entry = registry.Entry(id);
-    auto created = entry ? CreateFromEntry(id, *entry) : nullptr;
-    if (!created) Log::Error("Cannot find GameDataObject with id {}", id);
-    return created;
+    return entry ? CreateFromEntry(id, *entry) : nullptr;
 }
 
 const std::vector<std::shared_ptr<GameDataObject>>& GameData::All() { return GetRegistry().inOrder; }

@@ -18,7 +18,8 @@ public:
     // The live copy of a record, registered and patched first if there is none.
     static std::shared_ptr<GameDataObject> Get(const GameDataObject& record) { return Get(record, record.Id()); }
     static std::shared_ptr<GameDataObject> Get(const GameDataObject& record, const std::string& id);
-    // The live copy of an id, made from its entry in the document if need be. Null, with an error, for an unknown id.
+    // The live copy of an id, made from its entry in the document if need be. Null for an unknown id; the caller says
+    // so.
     static std::shared_ptr<GameDataObject> Get(const std::string& id);
 
     // Every live copy, in the order of registration.

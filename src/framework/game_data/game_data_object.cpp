@@ -26,14 +26,37 @@ void GameDataObject::Patch(const std::string& json) {
     }
 }
 
+namespace {
+
+// One line for each member that names ids the game data does not know, however many it names.
+void ReportUnknown(const std::vector<std::string>& unknown, const std::string& at) {
+    if (unknown.size() == 1) Log::Error("Cannot find GameDataObject with id {}", unknown[0]);
+    if (unknown.size() > 1)
+        Log::Error("Cannot find GameDataObject with id {} and {} more, at {}", unknown[0], unknown.size() - 1, at);
+}
+
+}  // namespace
+
 // Key by key, so that a failure keeps what stands before it in the entry.
 void GameDataObject::ReadEntry(const JsonArchive::Json& entry) {
-    JsonArchive::FindRecord findRecord = [](const std::string& id) { return GameData::Get(id); };
+    std::vector<std::string> unknown;
+    JsonArchive::FindRecord findRecord = [&unknown](const std::string& id) {
+        auto found = GameData::Get(id);
+        if (!found) unknown.push_back(id);
+        return found;
+    };
     for (const auto& member : entry.items()) {
         if (member.key() == "id" && member.value().is_string()) SetId(member.value().get<std::string>());
         JsonArchive::Json alone;
         alone[member.key()] = member.value();
-        JsonArchive::Read(alone, findRecord, [this](const JsonArchive& json) { Members(json); });
+        unknown.clear();
+        try {
+            JsonArchive::Read(alone, findRecord, [this](const JsonArchive& json) { Members(json); });
+        } catch (const std::exception&) {
+            ReportUnknown(unknown, Id() + "/" + member.key());
+            throw;
+        }
+        ReportUnknown(unknown, Id() + "/" + member.key());
     }
 }
 

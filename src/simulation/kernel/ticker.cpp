@@ -3,13 +3,27 @@
 #include <algorithm>
 
 namespace vestiq {
+namespace {
+
+// Up to this many timers, which is what every ticker of the game has, a search is quicker than an index.
+constexpr size_t kIndexedTimers = 8;
+
+}  // namespace
 
 Timer& Ticker::AddTimer(std::string name) {
     if (Timer* timer = GetTimer(name)) return *timer;
-    return *timers.emplace_back(std::move(name), std::make_unique<Timer>(*this)).timer;
+    Timer& added = *timers.emplace_back(std::move(name), std::make_unique<Timer>(*this)).timer;
+    if (timers.size() > kIndexedTimers) {
+        for (size_t i = places.size(); i < timers.size(); ++i) places.emplace(timers[i].name, i);
+    }
+    return added;
 }
 
 Timer* Ticker::GetTimer(std::string_view name) const {
+    if (timers.size() > kIndexedTimers) {
+        auto found = places.find(name);
+        return found == places.end() ? nullptr : timers[found->second].timer.get();
+    }
     auto found = std::ranges::find(timers, name, &NamedTimer::name);
     return found == timers.end() ? nullptr : found->timer.get();
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/scene/object.h"
 #include "simulation/kernel/timer.h"
@@ -45,8 +46,15 @@ private:
         std::string name;
         std::unique_ptr<Timer> timer;
     };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
 
     std::vector<NamedTimer> timers;
+    // Where each name stands in `timers`, once there are more than a few; so a save with any number of timers for one
+    // ticker loads in one pass.
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> places;
     bool deserialized = false;
 };
 

@@ -19,6 +19,10 @@ namespace vestiq {
 // the document, and why.
 using OnMend = std::function<void(std::string path, std::string why)>;
 
+// The levels that the game counts; one beyond would overflow the labels that show it plus one. Items and stores have
+// lower tops of their own.
+inline constexpr int kMostLevel = 1'000'000'000;
+
 struct BusinessEntityPersistence : TickerPersistence {
     int level = 0;
     bool unlocked = false;

@@ -13,9 +13,8 @@ namespace {
 constexpr DateTime kLatestGameTime = std::chrono::sys_days(std::chrono::year(9000) / 1 / 1);
 constexpr double kFastestTimeMultiplier = 1e6;
 
-// The levels that the game counts; one beyond would overflow the labels that show it plus one. Items have a lower top
-// of their own, which the store checks once it knows its upgrades.
-constexpr int kMostLevel = 1'000'000'000;
+// Far more than the boosts or the shop's gifts, which have one timer each.
+constexpr size_t kMostTimers = 1000;
 
 // Puts right the members of a save whose values the game cannot use, each back to its default, and notes them.
 class Mender {
@@ -98,7 +97,10 @@ private:
         Require(money >= 0 && money <= kMostMoney, money, std::move(path), "an amount of money is out of range");
     }
 
+    // No ticker registers more than a few timers, so one that holds more than any could is damaged as a whole.
     void MendTimers(TickerPersistence& ticker, const std::string& path) {
+        Require(ticker.timers.size() <= kMostTimers, ticker.timers, path + "/timers",
+                "there are more timers than any part of the game has");
         for (auto& [name, timer] : ticker.timers)
             Require(timer.current >= 0, timer, path + "/timers/" + name, "a timer stands before its start");
     }

@@ -81,6 +81,18 @@ void BusinessEntityBase::FastForwardUpgrade(double seconds) {
     ScheduleUpgradeNotification();
 }
 
+void BusinessEntityBase::MendUpgrade(const std::string& path, const OnMend& onMend) {
+    Timer& timer = UpgradeTimer();
+    if (timer.Finished()) return;
+    if (static_cast<long long>(level) + upgradeLevels > TopLevel()) {
+        timer.Deserialize({});
+        onMend(path + "/timers/upgrade", "an upgrade would end above the top level");
+    } else if (double most = std::max(0.0, UpgradeTime()); timer.Duration() > most) {
+        timer.Deserialize({most, most - std::min(timer.TimeLeft(), most), timer.Action()});
+        onMend(path + "/timers/upgrade", "an upgrade runs longer than its curve gives");
+    }
+}
+
 void BusinessEntityBase::ScheduleUpgradeNotification() const {
     if (!IsUpgrading()) return Port<IAnnouncements>().Remove(NotificationId());
     std::string text =

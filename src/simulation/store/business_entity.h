@@ -42,6 +42,11 @@ public:
     bool IsUpgrading() const { return !UpgradeTimer().Finished(); }
     void FastForwardUpgrade(double seconds);
     void ScheduleUpgradeNotification() const;
+    // The highest level that it may reach.
+    virtual int TopLevel() const { return kMostLevel; }
+    // After a load: an upgrade that would end above the top level stops, with nothing for it, and one that runs longer
+    // than its curve gives is cut to the curve's time. `path` is where the entity stands in the save.
+    void MendUpgrade(const std::string& path, const OnMend& onMend);
 
     void OnTimerFinished(std::string_view action) override;
     void OnResetStore() override;

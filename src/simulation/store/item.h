@@ -22,6 +22,7 @@ public:
     // The most that one till can sell in a span.
     int SalesIn(double seconds) const { return ToCount(seconds / SaleTime()); }
     int MaxLevel() const;
+    int TopLevel() const override { return MaxLevel(); }
     double UpgradeAdMinimumSkip() const { return data.BuiltIn().upgradeAdMinimumSkip.Get(Index(), Level()); }
 
     bool CanUnlock() const override;

@@ -330,6 +330,24 @@ void Store::MendLevels(const OnMend& onMend) {
     }
 }
 
+void Store::MendTimers(const OnMend& onMend) {
+    std::string path = fmt::format("/stores/{}", Index());
+    auto mendBonus = [&](const Ticker& owner, const char* name, double most, const std::string& at) {
+        Timer& timer = *owner.GetTimer(name);
+        if (timer.Finished() || timer.Duration() <= most) return;
+        timer.Deserialize({});
+        onMend(fmt::format("{}/timers/{}", at, name), "a timer runs longer than its record allows");
+    };
+    mendBonus(*this, "earningbonus", data->rewardedVideoBonusMaxDuration, path);
+    mendBonus(*this, "accountant", data->accountantMaxDuration, path);
+    mendBonus(*customers, "marketing", customers->data->marketingCampaignMaxDuration, path + "/customers");
+    mendBonus(*manager, "boost", manager->data->boostMaxDuration, path + "/manager");
+    MendUpgrade(path, onMend);
+    manager->MendUpgrade(path + "/manager", onMend);
+    for (const auto& item : items) item->MendUpgrade(fmt::format("{}/items/{}", path, item->Index()), onMend);
+    for (const auto& till : tills) till->MendUpgrade(fmt::format("{}/tills/{}", path, till->Index()), onMend);
+}
+
 void Store::ScheduleNotifications() const {
     for (const auto& item : items) item->ScheduleUpgradeNotification();
     for (const auto& till : tills) till->ScheduleUpgradeNotification();

@@ -127,8 +127,13 @@ public:
 
     void Serialize(Persistence& p) const;
     void Deserialize(const Persistence& p);
+    // A store's level counts its prestiges, and its record lists them.
+    int TopLevel() const override { return static_cast<int>(storeData->prestigeMultiplier.size()) - 1; }
     // After a load: an item above its top level, which rests on the upgrades, goes back to level 0.
     void MendLevels(const OnMend& onMend);
+    // After a load: a bonus, a contract or a campaign that runs longer than its record allows stops, with nothing for
+    // it, and so does an upgrade that would end above its top level; one that runs longer than its curve is cut.
+    void MendTimers(const OnMend& onMend);
 
 private:
     friend class BusinessEntityBase;
