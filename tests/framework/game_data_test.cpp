@@ -125,6 +125,22 @@ TEST_F(GameDataTest, ALongListOfUnknownIdsMakesOneLine) {
     EXPECT_TRUE(book->recipes[1] == pie && !book->recipes[2] && book->recipes.back()->price == 3);
 }
 
+// An entry that names no class the game has is looked at once, however often a long list names it and however large
+// it is.
+TEST_F(GameDataTest, AnEntryOfAClassTheGameLacksIsLookedAtOnce) {
+    std::string junk;
+    for (int i = 0; i < 60'000; ++i) junk += fmt::format("\"k{}\": 0, ", i);
+    std::string recipes;
+    for (int i = 0; i < 60'000; ++i) recipes += "\"stew\", ";
+    Cache(R"({"book": {"recipes": [)" + recipes + R"("pie"]}, "stew": {)" + junk +
+          R"("type": "Vestiq.Cauldron", "name": "Stew"}})");
+    Start();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Cannot find GameDataObject with id stew and 59999 more, at book/recipes"));
+    ASSERT_EQ(book->recipes.size(), 60'001u);
+    EXPECT_TRUE(!book->recipes[0] && book->recipes.back() == pie);
+}
+
 TEST_F(GameDataTest, AFaultyEntryKeepsWhatCameBeforeTheFaultAndStopsNoOther) {
     Cache(R"({"book": {"recipes": ["tart"]}, "tart": {"name": "Tart"},
               "pie": {"portions": 6, "oven": {"heat": "high"}, "price": 9}})");

@@ -1,6 +1,7 @@
 #include "framework/game_data/game_data.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -24,11 +25,16 @@ struct Registry {
     Json patches = Json::object();
     // The entries of `patches` by id, so that a long document is not searched for each record.
     std::unordered_map<std::string, const Json*> entries;
+    // The classes of the registered records, and the entries that name none of them: such an entry is looked at once,
+    // however often it is named, until a record of a class not seen before is registered.
+    std::unordered_set<std::string> types;
+    std::unordered_set<std::string> unmade;
     bool ready = false;
 
     void SetPatches(Json document) {
         patches = std::move(document);
         entries.clear();
+        unmade.clear();
         for (const auto& entry : patches.items()) entries.emplace(entry.key(), &entry.value());
     }
 
@@ -50,8 +56,8 @@ std::string RequiredText(const Json& entry, const std::string& key, const std::s
 std::shared_ptr<GameDataObject> CreateFromEntry(const std::string& id, const Json& entry) {
     std::string type = RequiredText(entry, "type", id);
     std::string name = RequiredText(entry, "name", id);
+    if (!GetRegistry().types.contains(type)) return nullptr;
     auto model = std::ranges::find(GameData::All(), type, &GameDataObject::Type);
-    if (model == GameData::All().end()) return nullptr;
     std::shared_ptr<GameDataObject> record = (*model)->Copy();
     record->SetName(name);
     record->SetId(id);
@@ -90,6 +96,7 @@ std::shared_ptr<GameDataObject> GameData::Get(const GameDataObject& record, cons
     std::shared_ptr<GameDataObject> live = record.Copy();
     registry.objects[id] = live;
     registry.inOrder.push_back(live);
+    if (registry.types.insert(live->Type()).second) registry.unmade.clear();
     if (const Json* entry = registry.Entry(id)) live->Patch(entry->dump());
     return live;
 }
@@ -97,8 +104,10 @@ std::shared_ptr<GameDataObject> GameData::Get(const GameDataObject& record, cons
 std::shared_ptr<GameDataObject> GameData::Get(const std::string& id) {
     Registry& registry = GetRegistry();
     if (auto found = registry.objects.find(id); found != registry.objects.end()) return found->second;
-    const Json* entry = registry.Entry(id);
-    return entry ? CreateFromEntry(id, *entry) : nullptr;
+    const Json* entry = registry.unmade.contains(id) ? nullptr : registry.Entry(id);
+    auto created = entry ? CreateFromEntry(id, *entry) : nullptr;
+    if (entry && !created) registry.unmade.insert(id);
+    return created;
 }
 
 const std::vector<std::shared_ptr<GameDataObject>>& GameData::All() { return GetRegistry().inOrder; }
