@@ -156,12 +156,17 @@ void JsonArchive::Fail(const std::string& message) const { throw JsonError(messa
 
 std::string JsonArchive::Path() const { return parent ? parent->Path() + "/" + name : ""; }
 
+JsonArchive JsonArchive::Nested(std::string name) const {
+    JsonArchive nested;
+    nested.findRecord = findRecord;
+    nested.onFault = onFault;
+    nested.parent = this;
+    nested.name = std::move(name);
+    return nested;
+}
+
 std::optional<JsonArchive> JsonArchive::Child(std::string_view key) const {
-    JsonArchive child;
-    child.findRecord = findRecord;
-    child.onFault = onFault;
-    child.parent = this;
-    child.name = key;
+    JsonArchive child = Nested(std::string(key));
     if (IsReading()) {
         auto found = source->find(child.name);
         if (found == source->end()) return std::nullopt;
@@ -173,22 +178,14 @@ std::optional<JsonArchive> JsonArchive::Child(std::string_view key) const {
 }
 
 JsonArchive JsonArchive::Element(size_t index) const {
-    JsonArchive element;
-    element.findRecord = findRecord;
-    element.onFault = onFault;
-    element.parent = this;
-    element.name = std::to_string(index);
+    JsonArchive element = Nested(std::to_string(index));
     element.source = source ? &(*source)[index] : nullptr;
     element.target = target ? &(*target)[index] : nullptr;
     return element;
 }
 
 JsonArchive JsonArchive::Entry(size_t index, const std::string& key) const {
-    JsonArchive entry;
-    entry.findRecord = findRecord;
-    entry.onFault = onFault;
-    entry.parent = this;
-    entry.name = key;
+    JsonArchive entry = Nested(key);
     if (IsReading()) {
         entry.source = &MembersOf(*source).at(index).second;
     } else {

@@ -87,6 +87,8 @@ private:
 
     std::optional<JsonArchive> Child(std::string_view key) const;
     JsonArchive Element(size_t index) const;
+    // A member or element of this one, still to be pointed at its value.
+    JsonArchive Nested(std::string name) const;
     // The member at `index` of an object that is read, or a new member `key` of one that is written.
     JsonArchive Entry(size_t index, const std::string& key) const;
     bool IsNull() const;
