@@ -153,9 +153,7 @@ private:
     // A store's level counts its prestiges, and its record lists them. The first store is always open.
     void MendStore(StorePersistence& store, size_t index) {
         std::string path = fmt::format("/stores/{}", index);
-        int prestiges = index < stores.size() ? static_cast<int>(stores[index]->StoreData()->prestigeMultiplier.size())
-                                              : kMostLevel + 1;
-        MendEntity(store, path, prestiges - 1);
+        MendEntity(store, path, index < stores.size() ? stores[index]->TopLevel() : kMostLevel);
         if (index == 0 && !store.unlocked)
             Reset(store.unlocked, true, path + "/unlocked", "the first store is always open");
         MendMoney(store.money, path + "/money");

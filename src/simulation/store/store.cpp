@@ -324,7 +324,7 @@ void Store::Deserialize(const Persistence& p) {
 
 void Store::MendLevels(const OnMend& onMend) {
     for (const auto& item : items) {
-        if (item->level <= item->MaxLevel()) continue;
+        if (item->level <= item->TopLevel()) continue;
         item->level = 0;
         onMend(fmt::format("/stores/{}/items/{}/level", Index(), item->Index()), "a level is above the top");
     }

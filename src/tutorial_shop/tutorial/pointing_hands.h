@@ -5,8 +5,8 @@
 
 namespace vestiq {
 
-// The hands of the lessons bob in points rather than in the world, so that a fingertip stays on what it points at,
-// however near the camera is.
+// The hands over signs and controls bob in points rather than in the world, so that a fingertip stays on what it points
+// at, however near the camera is.
 
 // Keeps a hand over one button of a sign in the world, whose place in the sign depends on the length of its texts.
 // The hand is the child of the arrow's canvas, and its fingertip stays within the button all through its bob.
